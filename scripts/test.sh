@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test configuration (sanitizers on,
+# warnings as errors) and runs every test. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/deps.sh
+build=${TV_TEST_BUILD_DIR:-build/test}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DTV_BUILD_TESTS=ON -DTV_SANITIZE=ON -DTV_WERROR=ON >/dev/null
+fi
+cmake --build "$build" -- -j"$(nproc)"
+cd "$build"
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
+  ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"

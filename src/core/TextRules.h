@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "core/CommandSet.h"
+#include "core/RuleResult.h"
+
+// The text rules turn one name (no folder) into a new name. Positions and
+// lengths count Unicode code points, so no rule cuts a character in half.
+// Comparisons are exact and case-sensitive.
+namespace tv {
+
+RuleResult applyPrefix(const QString& name, const CommandSet& set);
+RuleResult applySuffix(const QString& name, const CommandSet& set);
+
+// firstSearchStart, when given, replaces the start position taken from
+// Start Pos (1-based, in code points); the folder run starts at its last "/".
+RuleResult applySearchReplace(const QString& name, const CommandSet& set,
+                              std::optional<qsizetype> firstSearchStart = std::nullopt);
+
+RuleResult applyRemove(const QString& name, const CommandSet& set);
+RuleResult applyExtension(const QString& name, const CommandSet& set);
+
+// Case rule on a plain name. properAfterSlash also starts a word after "/"
+// (the folder run converts whole paths that way).
+RuleResult applyCase(const QString& name, const CommandSet& set, bool properAfterSlash = false);
+
+// Whether the Case text selects one of the three case rules.
+bool caseRuleSelected(const CommandSet& set);
+
+}  // namespace tv

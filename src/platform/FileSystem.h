@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+// The file service the runs, the lists and the search rely on. Paths are
+// full paths with "/" separators; folders given to listings may or may not
+// end in "/". Every failure comes back as an FsError with a number (errno,
+// or one of the program codes below) and a description; nothing throws.
+namespace tv {
+
+enum AttributeBit : std::uint32_t {
+    AttrReadOnly = 1,
+    AttrHidden = 2,
+    AttrSystem = 4,
+    AttrFolder = 16,
+    AttrArchive = 32,
+};
+
+// An entry counts as attributed when its bits are neither 0 nor exactly archive.
+inline bool isAttributed(std::uint32_t bits) { return bits != 0 && bits != AttrArchive; }
+
+struct FsError {
+    int code = 0;             // 0 = success
+    QString description;
+
+    bool ok() const { return code == 0; }
+    explicit operator bool() const { return code != 0; }  // true when failed
+};
+
+// Program codes, kept clear of errno values.
+enum FsCode : int {
+    FsInvalidName = 10001,      // empty, ".", "..", "/" or NUL, too long
+    FsLeavesFolder = 10002,     // a rename or copy target outside the source's folder
+    FsUndecodableName = 10003,  // a path whose bytes cannot be named exactly
+    FsCannotStoreAttribute = 10004,  // hidden/system/archive where no xattrs exist
+    FsRefusedTarget = 10005,    // copy onto a read-only, hidden or system file or a folder
+};
+
+struct DirEntry {
+    QString name;
+    std::uint32_t bits = 0;     // attribute bits (see ScanDirectory for which are filled)
+    std::uint64_t length = 0;   // bytes, filled when asked for
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    enum class Lookup { Files, FilesAndFolders };
+
+    // The stored name of the entry at fullPath, or "" when there is none.
+    // Lookup::Files sees only files without the hidden or system bit;
+    // FilesAndFolders sees folders too. Exact match first; only on a
+    // case-insensitive file system does the stored spelling differ.
+    virtual QString FindName(const QString& fullPath, Lookup lookup = Lookup::Files) = 0;
+
+    virtual FsError GetAttributes(const QString& path, std::uint32_t& bits) = 0;
+    // Writes read-only, hidden, system and archive; the folder bit is ignored.
+    virtual FsError SetAttributes(const QString& path, std::uint32_t bits) = 0;
+
+    // Renames inside one folder; never replaces an existing entry.
+    virtual FsError RenamePath(const QString& oldPath, const QString& newPath) = 0;
+
+    // Copies a file, atomically replacing a plain file at the target; refuses
+    // a read-only, hidden or system target and never replaces a folder.
+    virtual FsError CopyFile(const QString& source, const QString& target) = 0;
+
+    virtual FsError FileLength(const QString& path, std::uint64_t& length) = 0;
+
+    // Names of the files in folder matching patterns ("*", "?", several
+    // separated by ";", case-insensitive; "*.*" matches every name), sorted
+    // by name without regard to case. Folders are never listed; hidden and
+    // system files only when includeHidden.
+    virtual FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
+                              QStringList& names) = 0;
+
+    // Full paths (no trailing "/") of the subfolders of folder, sorted as ListFiles.
+    virtual FsError ListSubfolders(const QString& folder, QStringList& paths) = 0;
+
+    // Entries of folder whose names match pattern (one pattern, as above),
+    // in the order the file system gives them, "." and ".." left out.
+    // Plain files are always admitted; folders, hidden and system entries
+    // only when their bit is in admit. bits holds at least the folder bit;
+    // length is filled for files when wantLength.
+    virtual FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
+                                  bool wantLength, std::vector<DirEntry>& entries) = 0;
+
+    // Mount points of the mounted file systems, "/" first, pseudo file systems left out.
+    virtual QStringList ListDrives() = 0;
+};
+
+}  // namespace tv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/CommandSet.h"
+#include "core/Preferences.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompt.h"
+#include "platform/StatusReporter.h"
+#include "runs/HistoryLog.h"
+#include "runs/SimulationOpener.h"
+#include "runs/UndoJournal.h"
+#include "selection/Selection.h"
+
+// Everything the main window owns while the program runs, without widgets.
+// The runs read and change it and talk to the user only through the
+// interfaces it holds.
+namespace tv {
+
+struct AppState {
+    AppState(FileSystem& fs, Prompt& prompt, StatusReporter& status, SimulationOpener& simulation,
+             WidthMeasure measure)
+        : fs(fs), prompt(prompt), status(status), simulation(simulation),
+          selection(fs, status, prompt, prefs, std::move(measure)) {}
+
+    FileSystem& fs;
+    Prompt& prompt;
+    StatusReporter& status;
+    SimulationOpener& simulation;
+
+    CommandSet commands;
+    CommandPage page = CommandPage::TextCommands;
+    bool simulationMode = false;   // the "Simulation Mode" box
+    Preferences prefs;             // MessagesEnabled lives here
+    Selection selection;           // select lists and the RenameList
+    HistoryLog history;
+    UndoJournal journal;
+};
+
+}  // namespace tv

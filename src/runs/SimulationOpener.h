@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tv {
+
+enum class SimulationKind { Rename, Copy };
+
+// Opens the simulation window for a run in Simulation Mode; the window (or a
+// test double) implements it.
+class SimulationOpener {
+public:
+    virtual ~SimulationOpener() = default;
+    virtual void openSimulation(SimulationKind kind) = 0;
+};
+
+}  // namespace tv

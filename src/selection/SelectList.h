@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+// The select window's two lists: files of the listed folder (or of a
+// recursive search) and subfolders. One is shown at a time.
+namespace tv {
+
+struct SelectFile {
+    QString name;
+    QString folder;      // ends in "/"
+    bool selected = false;
+};
+
+struct SelectFolder {
+    QString path;        // full path, no trailing "/"
+    bool selected = false;
+};
+
+struct SelectList {
+    std::vector<SelectFile> files;
+    std::vector<SelectFolder> folders;
+};
+
+}  // namespace tv

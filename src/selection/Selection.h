@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/CommandSet.h"
+#include "core/Preferences.h"
+#include "platform/FileSystem.h"
+#include "platform/Prompt.h"
+#include "platform/StatusReporter.h"
+#include "selection/HorizontalExtent.h"
+#include "selection/RenameList.h"
+#include "selection/SelectList.h"
+
+// The left and middle of the main window as plain state: drive, folder tree,
+// filter, the select lists and the rename list, with the operations that
+// change them. The window shows these values and passes its events on.
+namespace tv {
+
+// What the window shows beside the lists; the operations keep it current.
+struct SelectionView {
+    QString heading = "File Select Window";
+    QString modeButtonCaption = "Show Folders";
+    QString countCaption = "Selected Files";
+    QString countLabel;                 // empty until the first operation sets it
+    bool removeEnabled = false;
+    bool removeAllEnabled = false;
+    QString renameListTooltip;
+    QString selectListTooltip;
+    int renameListSelected = -1;        // at most one selected entry
+    int fileSelectExtent = 0;
+    int folderSelectExtent = 0;
+    int fileRenameExtent = 0;
+    int folderRenameExtent = 0;
+};
+
+class Selection {
+public:
+    Selection(FileSystem& fs, StatusReporter& status, Prompt& prompt, Preferences& prefs,
+              WidthMeasure measure);
+
+    // Browsing
+    QString driveText;        // current choice of the drive list (a mount point)
+    QString treeRoot;         // the folder tree's root
+    QString selectedFolder;   // the folder tree's selected folder
+    QString listedFolder;     // the folder the file select list shows
+    QString filter = "*.*";
+
+    void ChangeDrive(const QString& drive);
+    bool DriveIsAvailable(const QString& root);
+    void SelectFolder();
+    void RefreshSelectLists();
+    void setFilter(const QString& text);   // every change rebuilds the lists
+    // Switches files and folders mode: lists, captions, status and Clear
+    // Commands on the given set. The window applies the enabling rules.
+    void ToggleFolderMode(CommandSet& commands);
+
+    // Rename list
+    void AddSelected();
+    void AddAll();
+    void AddDropped(const QStringList& paths);
+    void RemoveSelected();
+    void RemoveAll();
+    // Click on entry index of the shown rename list; when the attribute page
+    // is shown, the attribute boxes of commands are set from the file.
+    void clickRenameEntry(int index, bool attributePageShown, CommandSet& commands);
+    void clickSelectList();
+    void InvertSelection();
+    void updateRenameListExtent();   // the shown rename list's extent
+    void updateFolderListExtent();   // the folder rename list's extent
+
+    // Recursive search
+    void RecurseFolders();
+    std::uint64_t FindFiles(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,
+                            std::uint64_t& DirCount);
+
+    SelectList selectList;
+    RenameList renameList;
+    SelectionView view;
+
+    // The drive root that last passed the drive check; one value for the
+    // whole program (the batch settings window shares it).
+    static QString& LastGoodDrive();
+
+private:
+    FileSystem& fs_;
+    StatusReporter& status_;
+    Prompt& prompt_;
+    Preferences& prefs_;
+    WidthMeasure measure_;
+};
+
+}  // namespace tv
