@@ -12,19 +12,13 @@ if(TV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# A layer library below the window layer. It may link QtCore and other
-# non-window layers only; anything that drags in Gui or Widgets is refused at
-# configure time so behaviour never starts depending on a screen.
+# A layer library below the window layer: QtCore and other layers only
+# (src/CMakeLists.txt refuses window modules at configure time).
 function(tv_layer_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
-  foreach(dep IN LISTS ARG_DEPENDS)
-    if(dep MATCHES "Qt6::(Gui|Widgets|PrintSupport)")
-      message(FATAL_ERROR "${name} is a non-window layer and must not link ${dep}")
-    endif()
-  endforeach()
   tv_warnings(${name})
 endfunction()
 
