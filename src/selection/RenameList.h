@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include <QSet>
@@ -40,7 +43,8 @@ public:
     void setMode(ListMode mode) { mode_ = mode; }
 
     const std::vector<RenameEntry>& files() const { return files_; }
-    const std::vector<FolderEntry>& folders() const { return folders_; }
+    // The folder list, deepest first, in the order the folder order rule gave.
+    const std::vector<FolderEntry>& folders() const;
 
     bool containsFile(const QString& fullPath) const { return filePaths_.contains(fullPath); }
     bool containsFolder(const QString& path) const { return folderPaths_.contains(path); }
@@ -61,9 +65,18 @@ public:
     void clearFolders();
 
 private:
+    // Index i of the folder list as a group and a position in it.
+    std::pair<std::deque<FolderEntry>*, std::size_t> locateFolder(std::size_t i);
+
     ListMode mode_ = ListMode::Files;
     std::vector<RenameEntry> files_;
-    std::vector<FolderEntry> folders_;
+    // The folder order rule only ever inserts at the top or the bottom of the
+    // run of folders of one depth, so each depth keeps its own run and an
+    // insert costs no more than finding the depth. The flat list is rebuilt
+    // from the runs when it is read after a change.
+    std::map<int, std::deque<FolderEntry>, std::greater<int>> folderGroups_;
+    mutable std::vector<FolderEntry> folders_;
+    mutable bool foldersStale_ = false;
     QSet<QString> filePaths_;
     QSet<QString> folderPaths_;
 };

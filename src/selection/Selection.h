@@ -28,7 +28,15 @@ struct SelectionView {
     bool removeEnabled = false;
     bool removeAllEnabled = false;
     QString renameListTooltip;
-    QString selectListTooltip;
+    QString selectListTooltip;          // the file select list's
+    QString folderSelectTooltip;        // the folder select list's
+    // Ext, Ext Mode, the number page's boxes and captions and the five
+    // attribute boxes: disabled while folders are shown.
+    bool fileOnlyFieldsEnabled = true;
+    // The Rename and Copy As buttons. The mode switch sets them here; typing
+    // into the command boxes and the page buttons change them too.
+    bool renameEnabled = false;
+    bool copyAsEnabled = false;
     int renameListSelected = -1;        // at most one selected entry
     int fileSelectExtent = 0;
     int folderSelectExtent = 0;
@@ -53,8 +61,8 @@ public:
     void SelectFolder();
     void RefreshSelectLists();
     void setFilter(const QString& text);   // every change rebuilds the lists
-    // Switches files and folders mode: lists, captions, status and Clear
-    // Commands on the given set. The window applies the enabling rules.
+    // Switches files and folders mode: lists, captions, status, the enabled
+    // states in view, and Clear Commands on the given set.
     void ToggleFolderMode(CommandSet& commands);
 
     // Rename list
@@ -71,6 +79,11 @@ public:
     void updateRenameListExtent();   // the shown rename list's extent
     void updateFolderListExtent();   // the folder rename list's extent
 
+    // What the shown lists hold, as the window displays them: names or
+    // folder paths.
+    QStringList renameListTexts() const;
+    QStringList selectListTexts() const;
+
     // Recursive search
     void RecurseFolders();
     std::uint64_t FindFiles(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,
@@ -85,11 +98,23 @@ public:
     static QString& LastGoodDrive();
 
 private:
+    void finishAdd(bool bothExtents);
+    void updateFileListExtent();
+    void updateSelectListExtents();
+    void addFiles(bool selectedOnly);
+    void addFolders(bool selectedOnly);
+    std::uint64_t findFilesInto(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,
+                                std::uint64_t& DirCount);
+
     FileSystem& fs_;
     StatusReporter& status_;
     Prompt& prompt_;
     Preferences& prefs_;
     WidthMeasure measure_;
 };
+
+// A whole number with its digits grouped by three with the locale's group
+// separator, at least one digit: the "#,###,###,##0" pattern.
+QString groupedNumber(std::uint64_t value);
 
 }  // namespace tv

@@ -1,0 +1,136 @@
+#include "selection/Selection.h"
+
+#include "selection/PathText.h"
+
+namespace tv {
+
+Selection::Selection(FileSystem& fs, StatusReporter& status, Prompt& prompt, Preferences& prefs,
+                     WidthMeasure measure)
+    : fs_(fs), status_(status), prompt_(prompt), prefs_(prefs), measure_(std::move(measure)) {}
+
+QString& Selection::LastGoodDrive() {
+    static QString root;
+    return root;
+}
+
+// A drive is a mount point; its root is the mount point ending in "/".
+void Selection::ChangeDrive(const QString& drive) {
+    driveText = drive;
+    const QString root = withTrailingSlash(drive);
+    if (DriveIsAvailable(root)) {
+        treeRoot = root;
+        selectedFolder = root;
+        SelectFolder();
+        LastGoodDrive() = root;
+        return;
+    }
+    prompt_.ask(root + " is unavailable.", QString(), PromptButtons::Ok, PromptIcon::Warning);
+    // Before any drive has passed the check there is nothing to go back to;
+    // the file system root always exists, so it stands in.
+    const QString back = LastGoodDrive().isEmpty() ? QStringLiteral("/") : LastGoodDrive();
+    if (back == root) {
+        // Setting the drive list to the value it already shows raises no
+        // change, so a fallback that fails itself ends here.
+        driveText = back;
+        return;
+    }
+    ChangeDrive(back);
+}
+
+// Available when root is an absolute path whose listing, everything
+// admitted, finds at least one entry; an empty root counts as unavailable.
+bool Selection::DriveIsAvailable(const QString& root) {
+    if (!root.startsWith(QLatin1Char('/'))) return false;
+    std::vector<DirEntry> entries;
+    FsError error = fs_.ScanDirectory(withTrailingSlash(root), QStringLiteral("*.*"),
+                                      AttrFolder | AttrHidden | AttrSystem | AttrReadOnly, false, entries);
+    return error.ok() && !entries.empty();
+}
+
+void Selection::SelectFolder() {
+    if (selectedFolder == listedFolder) return;
+    listedFolder = selectedFolder;
+    RefreshSelectLists();
+}
+
+void Selection::RefreshSelectLists() {
+    view.selectListTooltip.clear();
+    selectList.files.clear();
+    selectList.folders.clear();
+    const QString folder = withTrailingSlash(selectedFolder);
+
+    // A folder that cannot be listed simply shows nothing.
+    QStringList names;
+    if (fs_.ListFiles(listedFolder, filter, true, names).ok()) {
+        selectList.files.reserve(static_cast<std::size_t>(names.size()));
+        for (const QString& name : names) selectList.files.push_back(SelectFile{name, folder, false});
+    }
+    QStringList paths;
+    if (fs_.ListSubfolders(selectedFolder, paths).ok()) {
+        selectList.folders.reserve(static_cast<std::size_t>(paths.size()));
+        for (const QString& path : paths) selectList.folders.push_back(tv::SelectFolder{path, false});
+    }
+    updateSelectListExtents();
+}
+
+// The folder select list's extent carries on from the file select list's,
+// so it is never the smaller of the two.
+void Selection::updateSelectListExtents() {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(selectList.files.size()));
+    for (const SelectFile& file : selectList.files) names.append(file.name);
+    view.fileSelectExtent = horizontalExtent(names, measure_);
+    QStringList paths;
+    paths.reserve(static_cast<qsizetype>(selectList.folders.size()));
+    for (const tv::SelectFolder& folder : selectList.folders) paths.append(folder.path);
+    view.folderSelectExtent = horizontalExtent(paths, measure_, view.fileSelectExtent);
+}
+
+void Selection::setFilter(const QString& text) {
+    filter = text;
+    RefreshSelectLists();
+}
+
+void Selection::ToggleFolderMode(CommandSet& commands) {
+    const bool toFolders = renameList.mode() == ListMode::Files;
+    renameList.setMode(toFolders ? ListMode::Folders : ListMode::Files);
+    view.renameListSelected = -1;
+    view.removeEnabled = false;
+    if (toFolders) {
+        view.modeButtonCaption = QStringLiteral("Show Files");
+        view.heading = QStringLiteral("Folder Select Window");
+        view.fileOnlyFieldsEnabled = false;
+        view.copyAsEnabled = false;
+        status_.setStatusText(QStringLiteral("Select Folders To Be Renamed"));
+        view.countCaption = QStringLiteral("Folders Selected");
+        view.countLabel = QString::number(renameList.folders().size());
+        view.removeAllEnabled = !renameList.folders().empty();
+    } else {
+        view.modeButtonCaption = QStringLiteral("Show Folders");
+        view.heading = QStringLiteral("File Select Window");
+        view.fileOnlyFieldsEnabled = true;
+        view.renameEnabled = true;
+        view.copyAsEnabled = true;
+        status_.setStatusText(QStringLiteral("Select Files To Be Renamed"));
+        view.countCaption = QStringLiteral("Files Selected");
+        view.countLabel = QString::number(renameList.files().size());
+        view.removeAllEnabled = !renameList.files().empty();
+    }
+    // Clear Commands also unchecks the attribute boxes, which the way to
+    // folders mode asks for and the way back leaves as Clear Commands left them.
+    clearCommands(commands);
+}
+
+QStringList Selection::selectListTexts() const {
+    QStringList texts;
+    if (renameList.mode() == ListMode::Files) {
+        texts.reserve(static_cast<qsizetype>(selectList.files.size()));
+        for (const SelectFile& file : selectList.files) texts.append(file.name);
+    } else {
+        texts.reserve(static_cast<qsizetype>(selectList.folders.size()));
+        for (const tv::SelectFolder& folder : selectList.folders) texts.append(folder.path);
+    }
+    return texts;
+}
+
+}  // namespace tv

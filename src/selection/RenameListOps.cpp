@@ -1,0 +1,266 @@
+#include "selection/Selection.h"
+
+namespace tv {
+
+namespace {
+
+const QString kCheckingFiles = QStringLiteral("Checking If Exists, And Adding File(s), Please Wait!!");
+const QString kAddingToEmpty = QStringLiteral("Adding Selected Files To List, Please Wait!!");
+const QString kCheckingFolders = QStringLiteral("Checking If Exists, And Adding Folders, Please Wait!!");
+const QString kSelectFiles = QStringLiteral("Select Files To Be Renamed");
+const QString kSelectFolders = QStringLiteral("Select Folders To Be Renamed");
+
+}  // namespace
+
+void Selection::AddSelected() {
+    if (renameList.mode() == ListMode::Files)
+        addFiles(true);
+    else
+        addFolders(true);
+}
+
+void Selection::AddAll() {
+    if (renameList.mode() == ListMode::Files)
+        addFiles(false);
+    else
+        addFolders(false);
+}
+
+// Add moves the progress only for files it appends; Add All also for those
+// it skips as present already.
+void Selection::addFiles(bool selectedOnly) {
+    status_.setBusy(true);
+    const bool wasEmpty = renameList.files().empty();
+    status_.setStatusText(kCheckingFiles);
+    const qsizetype last = static_cast<qsizetype>(selectList.files.size()) - 1;
+    bool toldAdding = false;
+    for (qsizetype i = 0; i <= last; ++i) {
+        const SelectFile& file = selectList.files[static_cast<std::size_t>(i)];
+        if (selectedOnly && !file.selected) continue;
+        RenameEntry entry{file.folder + file.name, file.name, file.folder};
+        if (renameList.containsFile(entry.fullPath)) {
+            if (!selectedOnly && i > 0) reportProgressAt(status_, i, last);
+            continue;
+        }
+        if (wasEmpty && !toldAdding) {
+            status_.setStatusText(kAddingToEmpty);
+            toldAdding = true;
+        }
+        renameList.appendFile(entry);
+        if (i > 0) reportProgressAt(status_, i, last);
+    }
+    finishAdd(false);
+}
+
+// Add puts a folder as deep as the deepest present at the top, Add All at
+// the end; the progress moves for every entry of the select list.
+void Selection::addFolders(bool selectedOnly) {
+    status_.setBusy(true);
+    status_.setStatusText(kCheckingFolders);
+    const FolderOrder order = selectedOnly ? FolderOrder::Add : FolderOrder::AddAll;
+    const qsizetype last = static_cast<qsizetype>(selectList.folders.size()) - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (i > 0) reportProgressAt(status_, i, last);
+        const tv::SelectFolder& folder = selectList.folders[static_cast<std::size_t>(i)];
+        if (selectedOnly && !folder.selected) continue;
+        renameList.insertFolder(folder.path, order);
+    }
+    finishAdd(false);
+}
+
+// Files go to the file list and folders to the folder list, whichever is
+// shown. An item whose attributes cannot be read is skipped in both passes.
+void Selection::AddDropped(const QStringList& paths) {
+    status_.setBusy(true);
+    const bool wasEmpty = renameList.files().empty();
+    status_.setStatusText(kCheckingFiles);
+    const qsizetype n = paths.size();
+    // Read once for both passes: a drop is a snapshot of what the user
+    // dragged, and asking again could only disagree with the first pass.
+    std::vector<bool> isFolder(static_cast<std::size_t>(n), false);
+    for (qsizetype k = 1; k <= n; ++k) {
+        const QString& path = paths[k - 1];
+        std::uint32_t bits = 0;
+        if (!fs_.GetAttributes(path, bits).ok()) continue;
+        if (bits & AttrFolder) {
+            isFolder[static_cast<std::size_t>(k - 1)] = true;
+            continue;
+        }
+        if (!wasEmpty) {
+            reportProgressAt(status_, k, n);
+            if (renameList.containsFile(path)) continue;
+        } else {
+            status_.setStatusText(kAddingToEmpty);
+        }
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = path.left(slash + 1);
+        // The same file dropped twice onto an empty list is still kept once.
+        renameList.appendFile(RenameEntry{path, path.mid(slash + 1), folder});
+        reportProgressAt(status_, k, n);
+    }
+    status_.setStatusText(kCheckingFolders);
+    for (qsizetype k = 1; k <= n; ++k) {
+        if (!isFolder[static_cast<std::size_t>(k - 1)]) continue;
+        reportProgressAt(status_, k, n);
+        renameList.insertFolder(paths[k - 1], FolderOrder::AddAll);
+    }
+    finishAdd(true);
+}
+
+// End of every add, for the list of the current mode.
+void Selection::finishAdd(bool bothExtents) {
+    const bool files = renameList.mode() == ListMode::Files;
+    const std::size_t count = files ? renameList.files().size() : renameList.folders().size();
+    if (count == 0) {
+        status_.setStatusText(files ? kSelectFiles : kSelectFolders);
+    } else {
+        status_.setStatusText(files ? QStringLiteral("Add More Files Or Select Rename Commands")
+                                    : QStringLiteral("Add More Folders Or Select Rename Commands"));
+        view.removeAllEnabled = true;
+    }
+    view.countLabel = QString::number(count);
+    status_.setBusy(false);
+    status_.setProgressValue(0);
+    if (bothExtents) {
+        updateFileListExtent();
+        updateFolderListExtent();
+    } else {
+        updateRenameListExtent();
+    }
+}
+
+void Selection::RemoveSelected() {
+    const bool files = renameList.mode() == ListMode::Files;
+    const int i = view.renameListSelected;
+    const std::size_t count = files ? renameList.files().size() : renameList.folders().size();
+    if (i < 0 || static_cast<std::size_t>(i) >= count) return;
+    if (files)
+        renameList.removeFile(static_cast<std::size_t>(i));
+    else
+        renameList.removeFolder(static_cast<std::size_t>(i));
+    // Removing the selected entry leaves the list without a selection.
+    view.renameListSelected = -1;
+    view.countLabel = QString::number(count - 1);
+    view.removeEnabled = false;
+    view.renameListTooltip.clear();
+}
+
+void Selection::RemoveAll() {
+    if (renameList.mode() == ListMode::Files) {
+        renameList.clearFiles();
+        status_.setStatusText(kSelectFiles);
+        view.fileRenameExtent = 0;
+    } else {
+        renameList.clearFolders();
+        status_.setStatusText(kSelectFolders);
+        view.folderRenameExtent = 0;
+    }
+    view.countLabel = QStringLiteral("0");
+    view.removeAllEnabled = false;
+    view.removeEnabled = false;
+    view.renameListSelected = -1;
+    view.renameListTooltip.clear();
+}
+
+void Selection::clickRenameEntry(int index, bool attributePageShown, CommandSet& commands) {
+    const bool files = renameList.mode() == ListMode::Files;
+    const std::size_t count = files ? renameList.files().size() : renameList.folders().size();
+    const bool valid = index >= 0 && static_cast<std::size_t>(index) < count;
+    view.renameListSelected = valid ? index : -1;
+    view.countLabel = QString::number(count);
+    view.removeEnabled = valid;
+    if (!valid) {
+        view.renameListTooltip.clear();
+        return;
+    }
+    const auto i = static_cast<std::size_t>(index);
+    view.renameListTooltip = files ? renameList.files()[i].fullPath : renameList.folders()[i].path;
+    if (!files || !attributePageShown) return;
+    // A file that is gone or cannot be read leaves the boxes as they were.
+    std::uint32_t bits = 0;
+    if (!fs_.GetAttributes(renameList.files()[i].fullPath, bits).ok()) return;
+    commands.setReadOnly = bits & AttrReadOnly;
+    commands.setHidden = bits & AttrHidden;
+    commands.setSystem = bits & AttrSystem;
+    commands.setArchive = bits & AttrArchive;
+}
+
+void Selection::clickSelectList() {
+    if (renameList.mode() == ListMode::Files) {
+        for (auto it = selectList.files.rbegin(); it != selectList.files.rend(); ++it) {
+            if (!it->selected) continue;
+            view.selectListTooltip = it->folder + it->name;
+            return;
+        }
+    } else {
+        for (auto it = selectList.folders.rbegin(); it != selectList.folders.rend(); ++it) {
+            if (!it->selected) continue;
+            view.folderSelectTooltip = it->path;
+            return;
+        }
+    }
+}
+
+namespace {
+
+template <typename Entries>
+void invertAll(Entries& entries, StatusReporter& status) {
+    const qsizetype last = static_cast<qsizetype>(entries.size()) - 1;
+    for (qsizetype i = 0; i <= last; ++i) {
+        auto& entry = entries[static_cast<std::size_t>(i)];
+        entry.selected = !entry.selected;
+        if (i > 0) reportProgressAt(status, i, last);
+    }
+}
+
+}  // namespace
+
+void Selection::InvertSelection() {
+    status_.setBusy(true);
+    status_.setStatusText(QStringLiteral("Inverting Selection, Please Wait!!"));
+    status_.setProgressVisible(true);
+    const bool files = renameList.mode() == ListMode::Files;
+    if (files)
+        invertAll(selectList.files, status_);
+    else
+        invertAll(selectList.folders, status_);
+    status_.setProgressValue(0);
+    if (files) status_.setProgressVisible(false);
+    status_.setBusy(false);
+    status_.setStatusText(QStringLiteral("To Add Files Click Add ->"));
+}
+
+void Selection::updateRenameListExtent() {
+    if (renameList.mode() == ListMode::Files)
+        updateFileListExtent();
+    else
+        updateFolderListExtent();
+}
+
+void Selection::updateFileListExtent() {
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(renameList.files().size()));
+    for (const RenameEntry& entry : renameList.files()) names.append(entry.name);
+    view.fileRenameExtent = horizontalExtent(names, measure_);
+}
+
+void Selection::updateFolderListExtent() {
+    QStringList paths;
+    paths.reserve(static_cast<qsizetype>(renameList.folders().size()));
+    for (const FolderEntry& entry : renameList.folders()) paths.append(entry.path);
+    view.folderRenameExtent = horizontalExtent(paths, measure_);
+}
+
+QStringList Selection::renameListTexts() const {
+    QStringList texts;
+    if (renameList.mode() == ListMode::Files) {
+        texts.reserve(static_cast<qsizetype>(renameList.files().size()));
+        for (const RenameEntry& entry : renameList.files()) texts.append(entry.name);
+    } else {
+        texts.reserve(static_cast<qsizetype>(renameList.folders().size()));
+        for (const FolderEntry& entry : renameList.folders()) texts.append(entry.path);
+    }
+    return texts;
+}
+
+}  // namespace tv
