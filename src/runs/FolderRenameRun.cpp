@@ -1,0 +1,174 @@
+#include "core/TextRules.h"
+#include "runs/RunSteps.h"
+#include "runs/RunTexts.h"
+#include "runs/Runs.h"
+
+namespace tv {
+
+namespace {
+
+enum class FolderPass { None, Prefix, Suffix, SearchReplace, Case };
+
+// One text command per folder run: the first of prefix, suffix and search
+// that is given, else the case rule when one is chosen.
+FolderPass chooseFolderPass(const CommandSet& c) {
+    if (!c.prefix.isEmpty()) return FolderPass::Prefix;
+    if (!c.suffix.isEmpty()) return FolderPass::Suffix;
+    if (!c.search.isEmpty()) return FolderPass::SearchReplace;
+    if (caseRuleSelected(c)) return FolderPass::Case;
+    return FolderPass::None;
+}
+
+QString folderQuestion(FolderPass pass, const CommandSet& c) {
+    switch (pass) {
+    case FolderPass::Prefix: return "Rename Folders Adding Prefix  " + c.prefix + ".. ??";
+    case FolderPass::Suffix: return "Rename Folders Adding Suffix  .." + c.suffix + " ??";
+    case FolderPass::SearchReplace:
+        return "Search For " + c.mode + " of  " + c.search + "  And Replace With  " + c.replace + "  ??";
+    case FolderPass::Case: return QStringLiteral("Rename Folders To Selected Case");
+    case FolderPass::None: break;
+    }
+    return {};
+}
+
+// Index of the "/" that ends the parent part; a trailing "/" is not a split.
+qsizetype lastSeparator(const QString& path) {
+    const qsizetype from = path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.size() - 2 : -1;
+    return path.lastIndexOf(QLatin1Char('/'), from);
+}
+
+QString lastComponent(const QString& path) {
+    QString name = path.mid(lastSeparator(path) + 1);
+    if (name.endsWith(QLatin1Char('/'))) name.chop(1);
+    return name;
+}
+
+// 1-based position of the last separator, counted in code points as the
+// text rules count.
+qsizetype separatorPosition(const QString& path) {
+    return qsizetype(path.left(lastSeparator(path) + 1).toUcs4().size());
+}
+
+// The folder's new full path, or a skip, or a failure. Only the folder's own
+// name changes, so parent folders keep naming paths that exist.
+RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet& c) {
+    const qsizetype sep = lastSeparator(path);
+    const QString parent = path.left(sep + 1);
+    const QString name = lastComponent(path);
+    switch (pass) {
+    case FolderPass::Prefix: return RuleResult::newName(parent + c.prefix + name);
+    case FolderPass::Suffix: return RuleResult::newName(parent + name + c.suffix);
+    case FolderPass::SearchReplace: return applySearchReplace(path, c, separatorPosition(path));
+    case FolderPass::Case: {
+        RuleResult r = applyCase(name, c);
+        if (r.isNewName()) r.name = parent + r.name;
+        return r;
+    }
+    case FolderPass::None: break;
+    }
+    return RuleResult::skip();
+}
+
+class FolderRenamer {
+public:
+    explicit FolderRenamer(AppState& state) : s_(state) {}
+
+    std::optional<qint64> count;
+    RunPaths paths;
+
+    RunOutcome run() {
+        count = 0;
+        const FolderPass pass = chooseFolderPass(s_.commands);
+        if (pass == FolderPass::None) return RunOutcome::Cancelled;
+        const QString title = pass == FolderPass::Case ? QString() : texts::kQuestionTitle;
+        if (!passConfirmed(s_, folderQuestion(pass, s_.commands), title)) return RunOutcome::Cancelled;
+        s_.journal.rows.clear();   // folder renames cannot be undone
+        const std::size_t n = s_.selection.renameList.folders().size();
+        RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) { return renameFolder(pass, i); });
+        if (pass == FolderPass::Case) s_.status.setProgressValue(0);
+        return outcome;
+    }
+
+private:
+    RunOutcome renameFolder(FolderPass pass, std::size_t i) {
+        const QString oldPath = s_.selection.renameList.folders()[i].path;
+        const RuleResult rule = newFolderPath(pass, oldPath, s_.commands);
+        if (rule.isSkip()) return RunOutcome::Continue;
+        if (rule.isFailure()) return RunOutcome::Failed;
+        paths = {oldPath, rule.name};
+
+        if (s_.fs.FindName(paths.to, FileSystem::Lookup::FilesAndFolders) == lastComponent(paths.to)) {
+            if (pass == FolderPass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
+            PromptAnswer a = s_.prompt.ask("Folder:  " + paths.to + "  Already Exists, Skip File??",
+                                           texts::kWarningTitle, PromptButtons::OkCancel);
+            return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+        }
+        if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
+        ++*count;
+        s_.selection.renameList.replaceFolder(i, paths.to);
+        s_.history.appendRename(paths.from, paths.to);
+        return RunOutcome::Continue;
+    }
+
+    AppState& s_;
+};
+
+// End steps of the folder run: the list is emptied whatever happened, since
+// the paths it shows may name folders that no longer exist.
+void folderRunEndSteps(AppState& state, std::optional<qint64> count) {
+    const QString renamed = countText(count, QStringLiteral(" Folders Renamed Successfully"));
+    state.status.setStatusText(renamed);
+    state.selection.renameList.clearFolders();
+    state.selection.updateFolderListExtent();
+    state.selection.RefreshSelectLists();
+    inform(state,
+           renamed + QStringLiteral("!\r\r The Rename List Window was cleared\rbecause folders shown may not be valid."),
+           QStringLiteral("TessaVane Message"));
+    state.status.setBusy(false);
+    state.prefs.messagesEnabled = true;
+}
+
+// Leaving without the end steps (attribute page, simulation).
+void leaveFolderRun(AppState& state) {
+    state.status.setBusy(false);
+    state.prefs.messagesEnabled = true;
+}
+
+}  // namespace
+
+void FolderRenameRun(AppState& state) {
+    state.status.setBusy(true);
+    state.status.setStatusText(QStringLiteral("Renaming Folders,  Please Wait!!"));
+    const CommandSet& c = state.commands;
+    const QString nothingTitle = QStringLiteral("TessaVane Warning");
+
+    if (state.page == CommandPage::NumberCommands) {
+        inform(state, texts::kNothingToDo, nothingTitle);
+        folderRunEndSteps(state, std::nullopt);
+        return;
+    }
+    if (state.page == CommandPage::AttributeCommands) {
+        state.prompt.ask(state.simulationMode ? texts::kNoAttributeSimulation
+                                              : QStringLiteral("TessaVane Does Not Support Changing Folder Attributes"),
+                         QString(), PromptButtons::Ok);
+        leaveFolderRun(state);
+        return;
+    }
+    if (c.prefix.isEmpty() && c.suffix.isEmpty() && c.search.isEmpty() && c.ext.isEmpty() &&
+        c.caseMode == QStringLiteral("Leave As Is")) {
+        inform(state, texts::kNothingToDo, nothingTitle);
+        folderRunEndSteps(state, std::nullopt);
+        return;
+    }
+    if (state.simulationMode) {
+        openSimulation(state, texts::kSimulatingRename, SimulationKind::Rename);
+        leaveFolderRun(state);
+        return;
+    }
+    FolderRenamer renamer(state);
+    if (renamer.run() == RunOutcome::Failed)
+        showFailure(state, QStringLiteral("Error Renaming  "), renamer.paths, texts::kRenameErrorTitle);
+    folderRunEndSteps(state, renamer.count);
+}
+
+}  // namespace tv

@@ -1,0 +1,193 @@
+#include <limits>
+
+#include "runs/Passes.h"
+#include "runs/RunSteps.h"
+#include "runs/RunTexts.h"
+#include "runs/Runs.h"
+
+namespace tv {
+
+namespace {
+
+struct PassWording {
+    QString question;
+    QString title;       // of the pass question
+    QString takenTitle;  // of the "Already Exists, Skip File??" question
+};
+
+PassWording renameWording(Pass pass, const CommandSet& c) {
+    const QString& q = texts::kQuestionTitle;
+    const QString& w = texts::kWarningTitle;
+    switch (pass) {
+    case Pass::PrefixNum: return {"Rename Files Adding Prefix Number  " + c.prefixNum + ".. ??", q, w};
+    case Pass::SuffixNum: return {"Rename Files Adding Suffix Number  .." + c.suffixNum + " ??", q, w};
+    case Pass::ExtNum: return {"Rename Files Adding Extension Number  .." + c.extNum + " ??", q, w};
+    case Pass::SearchNum:
+        return {"Search for numbers between  " + c.searchNum + " and " + c.endNum +
+                    " and replace with numbers starting at " + c.replaceNum + " ??",
+                q, w};
+    case Pass::Prefix: return {"Rename Files Adding Prefix  " + c.prefix + ".. ??", q, w};
+    case Pass::Suffix: return {"Rename Files Adding Suffix  .." + c.suffix + " ??", q, " " + w};
+    case Pass::SearchReplace:
+        return {"Search For " + c.mode + " of  " + c.search + "  And Replace With  " + c.replace + "  ??", q, w};
+    case Pass::Remove:
+        return {"Remove " + c.remove + " Characters Starting at Position  " + c.startPos + ".. ??", q, w};
+    case Pass::Extension: return {c.extMode + "  *." + c.ext + " ??", QString(), w};
+    case Pass::Case: return {QStringLiteral("Rename Files To Selected Case"), QString(), QString()};
+    }
+    return {};
+}
+
+// One RenameRun: its passes over the file list, the count and the paths a
+// failure message names.
+class FileRenamer {
+public:
+    explicit FileRenamer(AppState& state) : s_(state) {}
+
+    qint64 count = 0;
+
+    // Runs the given passes in order; returns how the run ended.
+    template <std::size_t N>
+    RunOutcome runPasses(const std::array<Pass, N>& passes) {
+        for (Pass pass : passes) {
+            if (!passGiven(pass, s_.commands)) continue;
+            RunOutcome outcome = runPass(pass);
+            if (outcome != RunOutcome::Continue) return outcome;
+        }
+        return RunOutcome::Continue;
+    }
+
+    const RunPaths& paths() const { return paths_; }
+
+private:
+    RunOutcome runPass(Pass pass) {
+        if (pass == Pass::SearchNum) {
+            RangeCheck range = checkSearchRange(s_);
+            if (range == RangeCheck::Unreadable) return RunOutcome::Failed;
+            if (range == RangeCheck::Refused) return RunOutcome::Continue;
+        }
+        const PassWording wording = renameWording(pass, s_.commands);
+        if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
+        if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
+
+        s_.journal.rows.clear();
+        const std::size_t n = s_.selection.renameList.files().size();
+        return forEachEntry(s_.status, n, [&](std::size_t i) { return renameEntry(pass, wording, i); });
+    }
+
+    RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
+        // Copies: the list entry is replaced below.
+        const QString name = s_.selection.renameList.files()[i].name;
+        const QString folder = s_.selection.renameList.files()[i].folder;
+        std::uint64_t candidate = 0;
+        for (;;) {
+            const SearchNumberResult rule = applyPass(pass, name, s_.commands, i, Padding::ZeroPad, candidate);
+            if (rule.result.isSkip()) return RunOutcome::Continue;
+            if (rule.result.isFailure()) return RunOutcome::Failed;
+            const QString& newName = rule.result.name;
+            paths_ = {folder + name, folder + newName};
+
+            if (s_.fs.FindName(paths_.to) == newName) {
+                if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
+                PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, "Skip File??"),
+                                               wording.takenTitle, PromptButtons::OkCancel);
+                return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+            }
+
+            switch (attributedPolicy()) {
+            case Policy::Rename: break;
+            case Policy::Failed: return RunOutcome::Failed;
+            case Policy::Cancel: return RunOutcome::Cancelled;
+            case Policy::PassBy:
+                // Search# tries the entry's next candidate; the others are done.
+                if (pass != Pass::SearchNum || rule.candidate == std::numeric_limits<std::uint64_t>::max())
+                    return RunOutcome::Continue;
+                candidate = rule.candidate + 1;
+                continue;
+            }
+
+            if (s_.fs.RenamePath(paths_.from, paths_.to)) return RunOutcome::Failed;
+            ++count;
+            s_.selection.renameList.replaceFile(i, paths_.to, newName);
+            s_.journal.rows.push_back({paths_.from, paths_.to, newName});
+            s_.history.appendRename(paths_.from, paths_.to);
+            return RunOutcome::Continue;
+        }
+    }
+
+    enum class Policy { Rename, PassBy, Cancel, Failed };
+
+    // The AttributedFiles policy for the entry at paths_.from. It only takes
+    // part while messages are on and the policy is "Ask" or "Skip".
+    Policy attributedPolicy() {
+        const QString& policy = s_.prefs.attributedFiles;
+        const bool ask = policy == QStringLiteral("Ask");
+        if (!s_.prefs.messagesEnabled || (!ask && policy != QStringLiteral("Skip"))) return Policy::Rename;
+        std::uint32_t bits = 0;
+        if (s_.fs.GetAttributes(paths_.from, bits)) return Policy::Failed;
+        if (!isAttributed(bits)) return Policy::Rename;
+        if (!ask) return Policy::PassBy;
+        switch (s_.prompt.ask(texts::attributedSkipQuestion(paths_.from), texts::kWarningTitle,
+                              PromptButtons::YesNoCancel)) {
+        case PromptAnswer::Yes: return Policy::PassBy;
+        case PromptAnswer::Cancel: return Policy::Cancel;
+        default: return Policy::Rename;
+        }
+    }
+
+    AppState& s_;
+    RunPaths paths_;
+};
+
+bool numberCommandsGiven(const CommandSet& c) {
+    return !c.prefixNum.isEmpty() || !c.suffixNum.isEmpty() || !c.searchNum.isEmpty() || !c.extNum.isEmpty();
+}
+
+bool textCommandsGiven(const CommandSet& c) {
+    return !c.prefix.isEmpty() || !c.suffix.isEmpty() || !c.search.isEmpty() || !c.ext.isEmpty() ||
+           !c.remove.isEmpty() || c.caseMode != QStringLiteral("Leave As Is");
+}
+
+template <std::size_t N>
+void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>& passes,
+                  const QString& statusText) {
+    if (!commandsGiven) {
+        inform(state, texts::kNothingToDo);
+        fileRunEndSteps(state, std::nullopt);
+        return;
+    }
+    if (state.simulationMode) {
+        openSimulation(state, texts::kSimulatingRename, SimulationKind::Rename);
+        fileRunEndSteps(state, std::nullopt);
+        return;
+    }
+    if (!statusText.isEmpty()) state.status.setStatusText(statusText);
+    FileRenamer renamer(state);
+    if (renamer.runPasses(passes) == RunOutcome::Failed)
+        showFailure(state, QStringLiteral("Error Renaming"), renamer.paths(), texts::kRenameErrorTitle);
+    fileRunEndSteps(state, renamer.count);
+}
+
+}  // namespace
+
+void RenameRun(AppState& state) {
+    if (state.selection.renameList.mode() == ListMode::Folders) {
+        FolderRenameRun(state);
+        return;
+    }
+    state.status.setBusy(true);
+    state.status.setStatusText(QStringLiteral("Renaming Files,  Please Wait!!"));
+    switch (state.page) {
+    case CommandPage::NumberCommands:
+        renameBranch(state, numberCommandsGiven(state.commands), kNumberPasses,
+                     QStringLiteral("Renaming Files, Please Wait!!"));
+        break;
+    case CommandPage::AttributeCommands: AttributeRun(state); break;
+    case CommandPage::TextCommands:
+        // The text branch keeps the status text of the start.
+        renameBranch(state, textCommandsGiven(state.commands), kTextPasses, QString());
+        break;
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,61 @@
+#include "runs/RunSteps.h"
+#include "runs/RunTexts.h"
+#include "runs/Runs.h"
+
+namespace tv {
+
+namespace {
+
+QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+
+// Renames the journal's rows back; returns the number undone. A row the file
+// system refuses is reported and the undo goes on with the next one, so one
+// stuck file does not keep the others from going back.
+qint64 undoRows(AppState& state) {
+    const std::vector<UndoRow>& rows = state.journal.rows;
+    qint64 undone = 0;
+    forEachEntry(state.status, rows.size(), [&](std::size_t i) {
+        const UndoRow& row = rows[i];
+        if (state.fs.FindName(row.OldPath) == nameOf(row.OldPath)) {
+            PromptAnswer a = state.prompt.ask(texts::fileAlreadyExists(row.OldPath, "Skip File??"),
+                                              QStringLiteral(" Warning!"), PromptButtons::OkCancel);
+            return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+        }
+        std::uint32_t bits = 0;
+        FsError error = state.fs.GetAttributes(row.NewPath, bits);
+        if (!error && isAttributed(bits)) {
+            // Asked whatever the message switch and the policy say.
+            PromptAnswer a = state.prompt.ask(texts::attributedSkipQuestion(row.NewPath), texts::kWarningTitle,
+                                              PromptButtons::YesNoCancel);
+            if (a == PromptAnswer::Cancel) return RunOutcome::Cancelled;
+            if (a == PromptAnswer::Yes) return RunOutcome::Continue;
+        }
+        if (!error) error = state.fs.RenamePath(row.NewPath, row.OldPath);
+        if (error)
+            showFailure(state, QStringLiteral("Error Renaming"), {row.NewPath, row.OldPath}, texts::kRenameErrorTitle);
+        else
+            ++undone;
+        return RunOutcome::Continue;
+    });
+    return undone;
+}
+
+}  // namespace
+
+void UndoLastRename(AppState& state) {
+    qint64 undone = 0;
+    if (state.journal.rows.empty()) {
+        state.prompt.ask(QStringLiteral("Nothing To Undo"), QString(), PromptButtons::Ok);
+    } else if (state.prompt.ask(QStringLiteral("Undo Last Rename Operation ??"), QString(), PromptButtons::YesNo) ==
+               PromptAnswer::Yes) {
+        state.status.setStatusText(QStringLiteral("Undoing Renamed Files,  Please Wait!!"));
+        undone = undoRows(state);
+        state.journal.rows.clear();
+        state.selection.RemoveAll();
+        state.selection.RefreshSelectLists();
+    }
+    state.status.setStatusText(QString::number(undone) + QStringLiteral(" File(s) Renamed Seccessfully"));
+    state.status.setProgressValue(0);
+}
+
+}  // namespace tv
