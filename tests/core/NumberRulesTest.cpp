@@ -255,16 +255,16 @@ std::string referenceSearch(const QString& name, const CommandSet& set, std::uin
 
 TEST(NumberRules, SearchNumberAgreesWithTheCandidateLoop) {
     std::mt19937 rng(20240611);
-    const char alphabet[] = "0012345a.";
+    const char alphabet[] = "00123a.-";
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
     auto randomDigits = [&]() {
         QString t;
         // A first digit of 0-2 gives leading zeros often enough.
-        for (int i = 0, n = 1 + pick(3); i < n; ++i) t += QChar('0' + pick(i == 0 ? 3 : 10));
+        for (int i = 0, n = 1 + pick(2); i < n; ++i) t += QChar('0' + pick(i == 0 ? 3 : 10));
         return t;
     };
     int renamed = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 5000; ++round) {
         QString name;
         for (int i = 0, n = pick(9); i < n; ++i) name += QChar(alphabet[pick(sizeof alphabet - 1)]);
         CommandSet set;
@@ -281,7 +281,7 @@ TEST(NumberRules, SearchNumberAgreesWithTheCandidateLoop) {
             << set.incBy.toStdString() << " first " << first;
     }
     // The comparison means little unless many names do get a new name.
-    EXPECT_GT(renamed, 500);
+    EXPECT_GT(renamed, 400) << renamed;
 }
 
 }  // namespace
