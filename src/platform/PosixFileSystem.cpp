@@ -1,0 +1,395 @@
+#include "platform/PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/statfs.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+#include <QFile>
+
+#include "platform/DosAttrib.h"
+#include "platform/MountTable.h"
+#include "platform/PosixPath.h"
+#include "platform/Wildcard.h"
+
+#ifndef FS_CASEFOLD_FL
+#define FS_CASEFOLD_FL 0x40000000
+#endif
+
+namespace tv {
+
+using posix::encodePath;
+using posix::pathError;
+
+namespace {
+
+constexpr std::uint32_t kStorableBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
+
+// Magic numbers of file systems that match names without regard to case.
+bool caseInsensitiveType(unsigned long type) {
+    switch (type) {
+    case 0x4d44UL:       // vfat / msdos
+    case 0x2011BAB0UL:   // exfat
+    case 0x7366746eUL:   // ntfs3
+    case 0xFF534D42UL:   // cifs
+    case 0xFE534D42UL:   // smb2
+    case 0x517BUL:       // smbfs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Only plain files and folders may carry user.* extended attributes.
+bool canHoldXattrs(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode); }
+
+mode_t currentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("Umask:")) return static_cast<mode_t>(line.mid(6).trimmed().toUInt(nullptr, 8));
+    }
+    mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+QString withSlash(QString folder) {
+    if (!folder.endsWith(u'/')) folder.append(u'/');
+    return folder;
+}
+
+// By name without regard to case; names equal but for case in exact order.
+void sortNames(QStringList& names) {
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        int c = QString::compare(a, b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+}  // namespace
+
+PosixFileSystem::PosixFileSystem() : umask_(currentUmask()) {}
+
+// ---- hooks -----------------------------------------------------------------
+
+int PosixFileSystem::readDosAttrib(const QByteArray& path, QByteArray& value) {
+    value.resize(128);
+    for (;;) {
+        ssize_t n = ::lgetxattr(path.constData(), dosattrib::kXattrName, value.data(), static_cast<size_t>(value.size()));
+        if (n >= 0) {
+            value.resize(n);
+            return 0;
+        }
+        if (errno != ERANGE) return errno;
+        ssize_t needed = ::lgetxattr(path.constData(), dosattrib::kXattrName, nullptr, 0);
+        if (needed < 0) return errno;
+        value.resize(needed + 1);
+    }
+}
+
+int PosixFileSystem::writeDosAttrib(const QByteArray& path, const QByteArray& value) {
+    return ::lsetxattr(path.constData(), dosattrib::kXattrName, value.constData(), static_cast<size_t>(value.size()), 0) == 0
+               ? 0
+               : errno;
+}
+
+bool PosixFileSystem::detectCaseInsensitive(const QByteArray& folder) {
+    struct statfs fs {};
+    if (::statfs(folder.constData(), &fs) == 0 && caseInsensitiveType(static_cast<unsigned long>(fs.f_type))) return true;
+    // ext4, f2fs and tmpfs can fold case per folder.
+    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool folded = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL);
+    ::close(fd);
+    return folded;
+}
+
+// ---- facts about folders and entries ----------------------------------------
+
+const PosixFileSystem::FolderFacts& PosixFileSystem::folderFacts(const QString& folder, const QByteArray& folderBytes) {
+    static const FolderFacts unknown;
+    auto it = folders_.constFind(folder);
+    if (it != folders_.constEnd()) return *it;
+    struct statfs fs {};
+    if (::statfs(folderBytes.isEmpty() ? "." : folderBytes.constData(), &fs) != 0) return unknown;  // not kept: the folder may appear later
+    // A run over many folders would otherwise grow this without bound.
+    if (folders_.size() > 4096) folders_.clear();
+    FolderFacts facts;
+    facts.caseInsensitive = detectCaseInsensitive(folderBytes);
+    facts.nameMax = fs.f_namelen > 0 ? static_cast<long>(fs.f_namelen) : 255;
+    return *folders_.insert(folder, facts);
+}
+
+int PosixFileSystem::readStored(const QByteArray& path, const struct stat& st, Stored& stored) {
+    stored = {};
+    if (!canHoldXattrs(st)) {
+        stored.supported = false;
+        return 0;
+    }
+    int e = readDosAttrib(path, stored.raw);
+    if (e == ENODATA) return 0;
+    if (e == ENOTSUP || e == EOPNOTSUPP) {
+        stored.supported = false;
+        return 0;
+    }
+    if (e) return e;
+    stored.present = true;
+    stored.bits = dosattrib::decode(stored.raw).value_or(0);  // anything unreadable stores no bits
+    return 0;
+}
+
+std::uint32_t PosixFileSystem::attributesOf(const QString& name, const struct stat& st, const Stored& stored) const {
+    std::uint32_t bits = 0;
+    if (S_ISDIR(st.st_mode)) bits |= AttrFolder;
+    if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) bits |= AttrReadOnly;
+    if (posix::isDotName(name)) bits |= AttrHidden;
+    return bits | (stored.bits & kStorableBits);
+}
+
+bool PosixFileSystem::visibleToLookup(const QString& name, const QByteArray& path, const struct stat& st) {
+    if (posix::isDotName(name)) return false;
+    Stored stored;
+    if (readStored(path, st, stored) != 0) return true;  // unreadable: nothing stored that we could see
+    return (stored.bits & (AttrHidden | AttrSystem)) == 0;
+}
+
+// ---- lookups and attributes ---------------------------------------------------
+
+QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
+    posix::SplitPath split = posix::splitPath(fullPath);
+    if (split.name.isEmpty() || split.name == u"." || split.name == u"..") return {};
+    QByteArray pathBytes, folderBytes;
+    if (encodePath(fullPath, pathBytes) || encodePath(split.folder, folderBytes)) return {};
+
+    QString stored = split.name;
+    if (folderFacts(split.folder, folderBytes).caseInsensitive) {
+        // The folder reads "A.TXT" for "a.txt"; its listing holds the spelling.
+        stored = findStoredName(split.name, folderBytes);
+        if (stored.isEmpty()) return {};
+        if (encodePath(split.folder + stored, pathBytes)) return {};
+    }
+    struct stat st {};
+    if (::lstat(pathBytes.constData(), &st) != 0) return {};
+    if (S_ISDIR(st.st_mode) && lookup == Lookup::Files) return {};
+    return visibleToLookup(stored, pathBytes, st) ? stored : QString();
+}
+
+QString PosixFileSystem::findStoredName(const QString& name, const QByteArray& folderBytes) {
+    DirHandle dir(::opendir(folderBytes.isEmpty() ? "." : folderBytes.constData()));
+    if (!dir) return {};
+    QString found;
+    while (dirent* entry = ::readdir(dir.get())) {
+        QString candidate = posix::decodeName(entry->d_name);
+        if (candidate == name) return candidate;
+        if (found.isEmpty() && QString::compare(candidate, name, Qt::CaseInsensitive) == 0) found = candidate;
+    }
+    return found;
+}
+
+FsError PosixFileSystem::GetAttributes(const QString& path, std::uint32_t& bits) {
+    QByteArray bytes;
+    if (FsError e = encodePath(path, bytes)) return e;
+    struct stat st {};
+    if (::lstat(bytes.constData(), &st) != 0) return pathError(errno, path);
+    Stored stored;
+    int e = readStored(bytes, st, stored);
+    // Without read permission the stored bits cannot be seen; the rest still can.
+    if (e && e != EACCES && e != EPERM) return pathError(e, path);
+    bits = attributesOf(posix::splitPath(path).name, st, stored);
+    return {};
+}
+
+FsError PosixFileSystem::SetAttributes(const QString& path, std::uint32_t bits) {
+    QByteArray bytes;
+    if (FsError e = encodePath(path, bytes)) return e;
+    struct stat st {};
+    if (::lstat(bytes.constData(), &st) != 0) return pathError(errno, path);
+    Stored stored;
+    if (int e = readStored(bytes, st, stored)) return pathError(e, path);
+    const QString name = posix::splitPath(path).name;
+    const bool isLink = S_ISLNK(st.st_mode);
+
+    bool needWrite = false;
+    std::uint32_t newStored = 0;
+    if (stored.supported) {
+        // Other programs' bits (directory, not-indexed ...) are kept as they are.
+        newStored = (stored.bits & ~kStorableBits) | (bits & kStorableBits);
+        if (S_ISDIR(st.st_mode)) newStored |= AttrFolder;
+        needWrite = stored.present ? (newStored != stored.bits || !dosattrib::decode(stored.raw))
+                                   : (bits & kStorableBits) != 0;
+    } else {
+        // A dot-name is hidden without storage; a link's mode cannot change.
+        std::uint32_t missing = bits & (AttrSystem | AttrArchive);
+        if ((bits & AttrHidden) && !posix::isDotName(name)) missing |= AttrHidden;
+        if (isLink) missing |= bits & AttrReadOnly;
+        if (missing) {
+            QStringList what;
+            if (missing & AttrReadOnly) what << QStringLiteral("read-only");
+            if (missing & AttrHidden) what << QStringLiteral("hidden");
+            if (missing & AttrSystem) what << QStringLiteral("system");
+            if (missing & AttrArchive) what << QStringLiteral("archive");
+            return {FsCannotStoreAttribute,
+                    QStringLiteral("cannot store the %1 attribute on %2: %3")
+                        .arg(what.join(QStringLiteral(", ")), path,
+                             isLink ? QStringLiteral("a symbolic link holds no attributes")
+                                    : QStringLiteral("its file system keeps no extended attributes"))};
+        }
+    }
+    if (isLink) return {};  // nothing a link can hold was asked for
+
+    const mode_t mode = st.st_mode & 07777;
+    mode_t newMode = mode;
+    if (bits & AttrReadOnly)
+        newMode = mode & ~mode_t(0222);
+    else if ((mode & 0222) == 0)
+        newMode = mode | S_IWUSR | (0022 & ~umask_);
+    // Without write permission a user may not write the extended attribute,
+    // so it is written while the entry is still (or already) writable.
+    const mode_t during = needWrite ? (newMode | S_IWUSR) : newMode;
+
+    if (during != mode && ::chmod(bytes.constData(), during) != 0) return pathError(errno, path);
+    if (needWrite) {
+        if (int e = writeDosAttrib(bytes, dosattrib::encode(newStored, stored.raw))) {
+            if (during != mode) ::chmod(bytes.constData(), mode);
+            if (e == ENOTSUP || e == EOPNOTSUPP)
+                return {FsCannotStoreAttribute,
+                        QStringLiteral("cannot store attributes on %1: its file system keeps no extended attributes").arg(path)};
+            return pathError(e, path);
+        }
+    }
+    if (newMode != during && ::chmod(bytes.constData(), newMode) != 0) {
+        int e = errno;
+        // Put back what was there so the entry does not end half changed.
+        if (stored.present)
+            writeDosAttrib(bytes, stored.raw);
+        else
+            ::lremovexattr(bytes.constData(), dosattrib::kXattrName);
+        ::chmod(bytes.constData(), mode);
+        return pathError(e, path);
+    }
+    return {};
+}
+
+FsError PosixFileSystem::FileLength(const QString& path, std::uint64_t& length) {
+    QByteArray bytes;
+    if (FsError e = encodePath(path, bytes)) return e;
+    struct stat st {};
+    if (::lstat(bytes.constData(), &st) != 0) return pathError(errno, path);
+    if (S_ISDIR(st.st_mode)) return posix::errnoError(EISDIR);
+    length = static_cast<std::uint64_t>(st.st_size);
+    return {};
+}
+
+// ---- listings -------------------------------------------------------------------
+
+FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
+                              std::vector<DirEntry>& entries) {
+    entries.clear();
+    const QString folderText = withSlash(folder);
+    QByteArray folderBytes;
+    if (FsError e = encodePath(folderText, folderBytes)) return e;
+    DirHandle dir(::opendir(folderBytes.constData()));
+    if (!dir) return pathError(errno, folderText);
+    const int dirFd = ::dirfd(dir.get());
+    const Wildcard wildcard(pattern);
+    // Stored bits are read only when they decide whether an entry is listed.
+    const bool filterStored = (admit & (AttrHidden | AttrSystem)) != (AttrHidden | AttrSystem);
+
+    for (;;) {
+        errno = 0;
+        dirent* d = ::readdir(dir.get());
+        if (!d) {
+            if (errno) return pathError(errno, folderText);
+            break;
+        }
+        const char* raw = d->d_name;
+        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0'))) continue;
+        DirEntry entry;
+        entry.name = posix::decodeName(raw);
+        if (!wildcard.matches(entry.name)) continue;
+
+        struct stat st {};
+        bool haveStat = false;
+        auto statEntry = [&]() {
+            if (!haveStat) haveStat = ::fstatat(dirFd, raw, &st, AT_SYMLINK_NOFOLLOW) == 0;
+            return haveStat;
+        };
+        bool isDir = d->d_type == DT_DIR;
+        if (d->d_type == DT_UNKNOWN) {
+            if (!statEntry()) continue;  // gone meanwhile
+            isDir = S_ISDIR(st.st_mode);
+        }
+        if (isDir) entry.bits |= AttrFolder;
+        if (posix::isDotName(raw)) entry.bits |= AttrHidden;
+        if ((entry.bits & AttrFolder) && !(admit & AttrFolder)) continue;
+        if ((entry.bits & AttrHidden) && !(admit & AttrHidden)) continue;
+
+        const bool mayHoldXattrs = isDir || d->d_type == DT_REG || (d->d_type == DT_UNKNOWN && S_ISREG(st.st_mode));
+        if (filterStored && mayHoldXattrs) {
+            QByteArray value;
+            int e = readDosAttrib(folderBytes + raw, value);
+            if (e == 0) {
+                std::uint32_t storedBits = dosattrib::decode(value).value_or(0) & kStorableBits;
+                entry.bits |= storedBits;
+                if ((storedBits & AttrHidden) && !(admit & AttrHidden)) continue;
+                if ((storedBits & AttrSystem) && !(admit & AttrSystem)) continue;
+            }
+        }
+        if (wantLength && !isDir) {
+            if (!statEntry()) continue;
+            entry.length = static_cast<std::uint64_t>(st.st_size);
+        }
+        if (haveStat && !S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) entry.bits |= AttrReadOnly;
+        entries.push_back(std::move(entry));
+    }
+    return {};
+}
+
+FsError PosixFileSystem::ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
+                                       bool wantLength, std::vector<DirEntry>& entries) {
+    return scan(folder, pattern, admit, wantLength, entries);
+}
+
+FsError PosixFileSystem::ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
+                                   QStringList& names) {
+    names.clear();
+    std::vector<DirEntry> entries;
+    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : 0, false, entries)) return e;
+    for (DirEntry& entry : entries) names.append(std::move(entry.name));
+    sortNames(names);
+    return {};
+}
+
+FsError PosixFileSystem::ListSubfolders(const QString& folder, QStringList& paths) {
+    paths.clear();
+    std::vector<DirEntry> entries;
+    if (FsError e = scan(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false, entries)) return e;
+    for (DirEntry& entry : entries)
+        if (entry.bits & AttrFolder) paths.append(std::move(entry.name));
+    sortNames(paths);
+    const QString prefix = withSlash(folder);
+    for (QString& path : paths) path.prepend(prefix);
+    return {};
+}
+
+QStringList PosixFileSystem::ListDrives() {
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly)) return {QStringLiteral("/")};
+    return drivesFromMounts(mounts.readAll());
+}
+
+}  // namespace tv

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <QByteArray>
+#include <QHash>
+
+#include "platform/FileSystem.h"
+
+namespace tv {
+
+// The file service on Linux.
+//  - Attributes: folder from lstat; read-only = no write permission bit (or
+//    the R bit stored); hidden, system and archive in user.DOSATTRIB (see
+//    DosAttrib.h); a name starting with "." also reads as hidden. Where no
+//    extended attributes can be kept (some file systems, symbolic links),
+//    hidden, system and archive cannot be set.
+//  - Renames never replace an entry, not even in a race with another
+//    program; copies replace their target atomically or not at all.
+//  - Symbolic links are entries in their own right and are never followed,
+//    except that a copy copies what the link points to.
+// The protected hooks are the system calls tests need to make fail.
+class PosixFileSystem : public FileSystem {
+public:
+    PosixFileSystem();
+
+    QString FindName(const QString& fullPath, Lookup lookup = Lookup::Files) override;
+    FsError GetAttributes(const QString& path, std::uint32_t& bits) override;
+    FsError SetAttributes(const QString& path, std::uint32_t bits) override;
+    FsError RenamePath(const QString& oldPath, const QString& newPath) override;
+    FsError CopyFile(const QString& source, const QString& target) override;
+    FsError FileLength(const QString& path, std::uint64_t& length) override;
+    FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden, QStringList& names) override;
+    FsError ListSubfolders(const QString& folder, QStringList& paths) override;
+    FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
+                          std::vector<DirEntry>& entries) override;
+    QStringList ListDrives() override;
+
+protected:
+    // Each returns 0 or an errno value.
+    virtual int renameNoReplace(const QByteArray& from, const QByteArray& to);
+    virtual int linkEntry(const QByteArray& from, const QByteArray& to);
+    // value is filled on success; ENODATA when the entry has none.
+    virtual int readDosAttrib(const QByteArray& path, QByteArray& value);
+    virtual int writeDosAttrib(const QByteArray& path, const QByteArray& value);
+    // Copies the whole of the open file from into the open file to.
+    virtual int copyContents(int from, int to);
+    // Whether the folder (a path ending in "/") matches names without regard to case.
+    virtual bool detectCaseInsensitive(const QByteArray& folder);
+
+private:
+    struct FolderFacts {
+        bool caseInsensitive = false;
+        long nameMax = 255;
+    };
+    const FolderFacts& folderFacts(const QString& folder, const QByteArray& folderBytes);
+
+    // Stored bits of an entry, read only when it can hold them; supported
+    // is false where no extended attributes exist. raw keeps the stored value.
+    struct Stored {
+        bool supported = true;
+        bool present = false;
+        std::uint32_t bits = 0;   // every stored bit, ours and others'
+        QByteArray raw;
+    };
+    int readStored(const QByteArray& path, const struct stat& st, Stored& stored);
+    std::uint32_t attributesOf(const QString& name, const struct stat& st, const Stored& stored) const;
+    // True when a plain lookup may see the entry (no hidden or system bit).
+    bool visibleToLookup(const QString& name, const QByteArray& path, const struct stat& st);
+    QString findStoredName(const QString& name, const QByteArray& folderBytes);
+
+    // A rename that never replaces; falls back where the flag is refused.
+    FsError moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText);
+    FsError renameWithoutFlag(const QByteArray& from, const QByteArray& to, const QString& fromText);
+    FsError renameViaTemporary(const QByteArray& from, const QByteArray& to, const QByteArray& folderBytes,
+                               const QString& oldPath);
+    // A name for a temporary entry in folder, not taken when it was made.
+    QByteArray temporaryName(const QByteArray& folderBytes, const char* kind);
+    FsError checkCopyTarget(const QString& target, const QByteArray& bytes, bool& exists);
+
+    FsError scan(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
+                 std::vector<DirEntry>& entries);
+
+    mode_t umask_ = 022;
+    unsigned temporaryCounter_ = 0;
+    QHash<QString, FolderFacts> folders_;
+};
+
+}  // namespace tv

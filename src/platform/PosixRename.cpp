@@ -1,0 +1,139 @@
+// Renames that never replace an existing entry, even when another program
+// creates one at the same moment: the check and the rename are one system
+// call (renameat2 with RENAME_NOREPLACE), or a sequence whose every step
+// fails rather than replaces.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/PosixFileSystem.h"
+#include "platform/PosixPath.h"
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace tv {
+
+using posix::encodePath;
+using posix::pathError;
+
+int PosixFileSystem::renameNoReplace(const QByteArray& from, const QByteArray& to) {
+#ifdef SYS_renameat2
+    return ::syscall(SYS_renameat2, AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                                             : errno;
+#else
+    (void)from;
+    (void)to;
+    return ENOSYS;
+#endif
+}
+
+int PosixFileSystem::linkEntry(const QByteArray& from, const QByteArray& to) {
+    return ::linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0 ? 0 : errno;
+}
+
+QByteArray PosixFileSystem::temporaryName(const QByteArray& folderBytes, const char* kind) {
+    char name[64];
+    std::snprintf(name, sizeof name, ".tv-%s-%d-%u.tmp", kind, static_cast<int>(::getpid()), ++temporaryCounter_);
+    return folderBytes + name;
+}
+
+FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPath) {
+    QString newName;
+    if (FsError e = posix::nameInSameFolder(oldPath, newPath, newName)) return e;
+    const posix::SplitPath old = posix::splitPath(oldPath);
+    QByteArray from, to, folderBytes;
+    if (FsError e = encodePath(oldPath, from)) return e;
+    if (FsError e = encodePath(old.folder, folderBytes)) return e;
+    const FolderFacts& facts = folderFacts(old.folder, folderBytes);
+    if (FsError e = posix::checkNewName(newName, facts.nameMax)) return e;
+    if (FsError e = encodePath(newPath, to)) return e;
+
+    // Where "a.txt" is found under "A.TXT" the target is the source itself,
+    // and the system would call it taken: step aside through another name.
+    if (facts.caseInsensitive && newName != old.name && QString::compare(newName, old.name, Qt::CaseInsensitive) == 0)
+        return renameViaTemporary(from, to, folderBytes, oldPath);
+    return moveNoReplace(from, to, oldPath);
+}
+
+FsError PosixFileSystem::moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText) {
+    int e = renameNoReplace(from, to);
+    if (e == 0) return {};
+    // NFS, some FUSE file systems and old kernels refuse the flag itself.
+    if (e == EINVAL || e == ENOSYS) return renameWithoutFlag(from, to, fromText);
+    return pathError(e, fromText);
+}
+
+FsError PosixFileSystem::renameWithoutFlag(const QByteArray& from, const QByteArray& to, const QString& fromText) {
+    struct stat st {};
+    if (::lstat(from.constData(), &st) != 0) return pathError(errno, fromText);
+
+    if (S_ISDIR(st.st_mode)) {
+        // An empty folder of our own holds the name; renaming a folder over
+        // it fails if anything has been put inside meanwhile.
+        if (::mkdir(to.constData(), 0700) != 0) return pathError(errno, fromText);
+        if (::rename(from.constData(), to.constData()) != 0) {
+            int e = errno;
+            ::rmdir(to.constData());
+            return pathError(e, fromText);
+        }
+        return {};
+    }
+
+    // A second name, then the first one removed: link() never replaces.
+    int e = linkEntry(from, to);
+    if (e == 0) {
+        if (::unlink(from.constData()) != 0) {
+            e = errno;
+            ::unlink(to.constData());
+            return pathError(e, fromText);
+        }
+        return {};
+    }
+    if (e == EEXIST || e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG) return pathError(e, fromText);
+
+    // No hard links here (vfat, some FUSE): hold the name with an empty file
+    // of our own, make sure it is still ours, then rename over it.
+    int fd = ::open(to.constData(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return pathError(errno, fromText);
+    struct stat placeholder {};
+    ::fstat(fd, &placeholder);
+    ::close(fd);
+    auto stillOurs = [&]() {
+        struct stat now {};
+        return ::lstat(to.constData(), &now) == 0 && now.st_dev == placeholder.st_dev && now.st_ino == placeholder.st_ino &&
+               S_ISREG(now.st_mode) && now.st_size == 0;
+    };
+    if (!stillOurs()) return pathError(EEXIST, fromText);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        e = errno;
+        if (stillOurs()) ::unlink(to.constData());
+        return pathError(e, fromText);
+    }
+    return {};
+}
+
+FsError PosixFileSystem::renameViaTemporary(const QByteArray& from, const QByteArray& to, const QByteArray& folderBytes,
+                                            const QString& oldPath) {
+    QByteArray temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = temporaryName(folderBytes, "rename");
+        FsError e = moveNoReplace(from, temporary, oldPath);
+        if (!e) break;
+        if (e.code != EEXIST || attempt == 99) return e;
+    }
+    FsError second = moveNoReplace(temporary, to, oldPath);
+    if (!second) return {};
+    // The new name is taken after all: give the entry its old name back.
+    if (FsError back = moveNoReplace(temporary, from, oldPath))
+        return {second.code, QStringLiteral("%1; the entry could not get its old name back and is now named %2")
+                                 .arg(second.description, QString::fromUtf8(temporary))};
+    return second;
+}
+
+}  // namespace tv
