@@ -78,6 +78,7 @@ void Selection::AddDropped(const QStringList& paths) {
     // Read once for both passes: a drop is a snapshot of what the user
     // dragged, and asking again could only disagree with the first pass.
     std::vector<bool> isFolder(static_cast<std::size_t>(n), false);
+    bool toldAdding = false;
     for (qsizetype k = 1; k <= n; ++k) {
         const QString& path = paths[k - 1];
         std::uint32_t bits = 0;
@@ -89,8 +90,9 @@ void Selection::AddDropped(const QStringList& paths) {
         if (!wasEmpty) {
             reportProgressAt(status_, k, n);
             if (renameList.containsFile(path)) continue;
-        } else {
+        } else if (!toldAdding) {
             status_.setStatusText(kAddingToEmpty);
+            toldAdding = true;
         }
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         const QString folder = path.left(slash + 1);

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include <QRegularExpression>
+
+#include "platform/FileSystem.h"
+
+namespace tv::test {
+
+// An in-memory tree whose listings come back in the order the entries were
+// made, like a file system that does not sort, and whose folders can be made
+// to fail. Only what the select window and the search ask for is served.
+class FakeFileSystem : public FileSystem {
+public:
+    struct Node {
+        std::uint32_t bits = 0;
+        std::uint64_t length = 0;
+        QStringList children;  // names, in the order made
+    };
+
+    FakeFileSystem() { nodes_["/"] = Node{AttrFolder, 0, {}}; }
+
+    void folder(const QString& path, std::uint32_t bits = 0) { add(path, bits | AttrFolder, 0); }
+    void file(const QString& path, std::uint64_t length = 0, std::uint32_t bits = 0) { add(path, bits, length); }
+    // Listing this folder fails with Permission denied.
+    void failListing(const QString& path) { failing_.insert(path); }
+
+    int scans() const { return scans_; }
+
+    QString FindName(const QString&, Lookup) override { return {}; }
+    FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
+        auto it = nodes_.find(trim(path));
+        if (it == nodes_.end()) return {2, "No such file or directory"};
+        bits = it->second.bits;
+        return {};
+    }
+    FsError SetAttributes(const QString&, std::uint32_t) override { return {95, "unsupported"}; }
+    FsError RenamePath(const QString&, const QString&) override { return {95, "unsupported"}; }
+    FsError CopyFile(const QString&, const QString&) override { return {95, "unsupported"}; }
+    FsError FileLength(const QString& path, std::uint64_t& length) override {
+        auto it = nodes_.find(trim(path));
+        if (it == nodes_.end()) return {2, "No such file or directory"};
+        length = it->second.length;
+        return {};
+    }
+
+    FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
+                      QStringList& names) override {
+        names.clear();
+        const Node* node = listable(folder);
+        if (!node) return {13, "Permission denied"};
+        for (const QString& name : node->children) {
+            const Node& child = nodes_.at(join(folder, name));
+            if (child.bits & AttrFolder) continue;
+            if (!includeHidden && (child.bits & (AttrHidden | AttrSystem))) continue;
+            for (const QString& p : patterns.split(';'))
+                if (matches(name, p)) {
+                    names.append(name);
+                    break;
+                }
+        }
+        names.sort(Qt::CaseInsensitive);
+        return {};
+    }
+
+    FsError ListSubfolders(const QString& folder, QStringList& paths) override {
+        paths.clear();
+        const Node* node = listable(folder);
+        if (!node) return {13, "Permission denied"};
+        QStringList names;
+        for (const QString& name : node->children)
+            if (nodes_.at(join(folder, name)).bits & AttrFolder) names.append(name);
+        names.sort(Qt::CaseInsensitive);
+        for (const QString& name : names) paths.append(join(folder, name));
+        return {};
+    }
+
+    FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
+                          std::vector<DirEntry>& entries) override {
+        ++scans_;
+        entries.clear();
+        const Node* node = listable(folder);
+        if (!node) return {13, "Permission denied"};
+        for (const QString& name : node->children) {
+            const Node& child = nodes_.at(join(folder, name));
+            if ((child.bits & AttrFolder) && !(admit & AttrFolder)) continue;
+            if ((child.bits & AttrHidden) && !(admit & AttrHidden)) continue;
+            if ((child.bits & AttrSystem) && !(admit & AttrSystem)) continue;
+            if (!matches(name, pattern)) continue;
+            entries.push_back(DirEntry{name, child.bits, wantLength ? child.length : 0});
+        }
+        return {};
+    }
+
+    QStringList ListDrives() override { return {"/"}; }
+
+private:
+    static QString trim(const QString& path) {
+        return path.size() > 1 && path.endsWith('/') ? path.chopped(1) : path;
+    }
+    static QString join(const QString& folder, const QString& name) {
+        QString f = trim(folder);
+        return f == "/" ? "/" + name : f + "/" + name;
+    }
+    static bool matches(const QString& name, const QString& pattern) {
+        if (pattern == "*" || pattern == "*.*") return true;
+        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                  QRegularExpression::CaseInsensitiveOption)
+            .match(name)
+            .hasMatch();
+    }
+    const Node* listable(const QString& folder) const {
+        QString key = trim(folder);
+        if (failing_.count(key)) return nullptr;
+        auto it = nodes_.find(key);
+        return it != nodes_.end() && (it->second.bits & AttrFolder) ? &it->second : nullptr;
+    }
+    void add(const QString& path, std::uint32_t bits, std::uint64_t length) {
+        qsizetype slash = path.lastIndexOf('/');
+        QString parent = slash == 0 ? "/" : path.left(slash);
+        if (!nodes_.count(parent)) add(parent, AttrFolder, 0);
+        nodes_[parent].children.append(path.mid(slash + 1));
+        nodes_[path] = Node{bits, length, {}};
+    }
+
+    std::map<QString, Node> nodes_;
+    std::set<QString> failing_;
+    int scans_ = 0;
+};
+
+}  // namespace tv::test

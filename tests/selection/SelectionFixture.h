@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "FakeFileSystem.h"
+#include "core/Preferences.h"
+#include "platform/StatusReporter.h"
+#include "selection/Selection.h"
+#include "support/ScriptedPrompt.h"
+
+namespace tv::test {
+
+// Remembers every status text and progress value in order.
+class RecordingStatus : public MemoryStatusReporter {
+public:
+    void setStatusText(const QString& text) override {
+        MemoryStatusReporter::setStatusText(text);
+        texts.append(text);
+    }
+    void setProgressValue(int percent) override {
+        MemoryStatusReporter::setProgressValue(percent);
+        values.push_back(percent);
+    }
+    void forget() {
+        texts.clear();
+        values.clear();
+    }
+    QStringList texts;
+    std::vector<int> values;
+};
+
+// Seven pixels a character: enough to tell which entry is the widest.
+inline double sevenPerChar(const QString& text) { return 7.0 * double(text.size()); }
+
+// A Selection over any file system, with a recording prompt and status.
+template <typename Fs>
+struct SelectionOver : ::testing::Test {
+    Fs fs;
+    RecordingStatus status;
+    ScriptedPrompt prompt;
+    Preferences prefs;
+    Selection sel{fs, status, prompt, prefs, sevenPerChar};
+
+    SelectionOver() { Selection::LastGoodDrive().clear(); }
+    ~SelectionOver() override {
+        Selection::LastGoodDrive().clear();
+        EXPECT_TRUE(prompt.allAnswersUsed());
+    }
+
+    QStringList folderPaths() const {
+        QStringList out;
+        for (const FolderEntry& f : sel.renameList.folders()) out << f.path;
+        return out;
+    }
+    QStringList fileFullPaths() const {
+        QStringList out;
+        for (const RenameEntry& e : sel.renameList.files()) out << e.fullPath;
+        return out;
+    }
+    QStringList selectFolderPaths() const {
+        QStringList out;
+        for (const tv::SelectFolder& f : sel.selectList.folders) out << f.path;
+        return out;
+    }
+    QStringList selectFilePaths() const {
+        QStringList out;
+        for (const SelectFile& f : sel.selectList.files) out << f.folder + f.name;
+        return out;
+    }
+};
+
+using FakeSelection = SelectionOver<FakeFileSystem>;
+
+}  // namespace tv::test
