@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "FaultyFileSystem.h"
+#include "platform/PosixFileSystem.h"
+#include "runs/AppState.h"
+#include "runs/Runs.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+namespace tv::test {
+
+class SimulationSpy : public SimulationOpener {
+public:
+    void openSimulation(SimulationKind kind) override { opened.push_back(kind); }
+    std::vector<SimulationKind> opened;
+};
+
+// A state over a real temporary folder, with scripted answers and a file
+// system that can be told to refuse calls.
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture() {
+        state.selection.selectedFolder = dir.path();
+        state.selection.listedFolder = dir.path();
+    }
+
+    // Creates the files (content = their name) and lists them in this order.
+    void listFiles(const QStringList& names) {
+        for (const QString& name : names) {
+            dir.makeFile(name, name.toUtf8());
+            state.selection.renameList.appendFile({dir.folder() + name, name, dir.folder()});
+        }
+    }
+    void listFolders(const QStringList& relatives) {
+        state.selection.renameList.setMode(ListMode::Folders);
+        for (const QString& relative : relatives) {
+            dir.makeFolder(relative);
+            state.selection.renameList.insertFolder(dir.path() + '/' + relative, FolderOrder::AddAll);
+        }
+    }
+    QStringList listedNames() const {
+        QStringList names;
+        for (const RenameEntry& e : state.selection.renameList.files()) names << e.name;
+        return names;
+    }
+    void messages(bool on, const QString& policy = QStringLiteral("None")) {
+        state.prefs.messagesEnabled = on;
+        state.prefs.attributedFiles = policy;
+    }
+    std::uint32_t attributes(const QString& name) {
+        std::uint32_t bits = 0;
+        EXPECT_TRUE(real.GetAttributes(dir.folder() + name, bits).ok()) << name.toStdString();
+        return bits;
+    }
+    void setAttributes(const QString& name, std::uint32_t bits) {
+        ASSERT_TRUE(real.SetAttributes(dir.folder() + name, bits).ok()) << name.toStdString();
+    }
+    QString path(const QString& name) const { return dir.folder() + name; }
+    // Question i as asked: text, title, buttons, icon.
+    void expectAsked(std::size_t i, const QString& text, const QString& title, PromptButtons buttons,
+                     PromptIcon icon = PromptIcon::None) {
+        ASSERT_LT(i, prompt.asked().size());
+        const ScriptedPrompt::Question& q = prompt.asked()[i];
+        EXPECT_EQ(q.text, text);
+        EXPECT_EQ(q.title, title);
+        EXPECT_EQ(q.buttons, buttons);
+        EXPECT_EQ(q.icon, icon);
+    }
+
+    TempDir dir;
+    PosixFileSystem real;
+    FaultyFileSystem fs{real};
+    ScriptedPrompt prompt;
+    MemoryStatusReporter status;
+    SimulationSpy simulation;
+    AppState state{fs, prompt, status, simulation, [](const QString& t) { return 7.0 * double(t.size()); }};
+};
+
+}  // namespace tv::test
