@@ -27,10 +27,14 @@ public:
     // Listing this folder fails with Permission denied.
     void failListing(const QString& path) { failing_.insert(path); }
 
+    // Reading this entry's attributes fails with Permission denied.
+    void failAttributes(const QString& path) { failingAttributes_.insert(path); }
+
     int scans() const { return scans_; }
 
     QString FindName(const QString&, Lookup) override { return {}; }
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
+        if (failingAttributes_.count(trim(path))) return {13, "Permission denied"};
         auto it = nodes_.find(trim(path));
         if (it == nodes_.end()) return {2, "No such file or directory"};
         bits = it->second.bits;
@@ -127,6 +131,7 @@ private:
 
     std::map<QString, Node> nodes_;
     std::set<QString> failing_;
+    std::set<QString> failingAttributes_;
     int scans_ = 0;
 };
 

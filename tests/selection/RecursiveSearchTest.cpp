@@ -1,21 +1,9 @@
 #include <limits>
 
-#include <QLocale>
-
 #include "SelectionFixture.h"
 
 namespace tv::test {
 namespace {
-
-// Sets the locale the status text formats with, for one test.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
-};
 
 struct RecursiveSearch : FakeSelection {
     LocaleScope english{QLocale(QLocale::English, QLocale::UnitedStates)};
@@ -86,6 +74,25 @@ TEST_F(RecursiveSearch, AFailingSubfolderIsReportedOnceAndTheRestIsSearched) {
     EXPECT_EQ(selectFilePaths(), (QStringList{"/s/f1.txt", "/s/f2.dat", "/s/b/z.txt", "/s/b/.h/in.txt"}));
     EXPECT_EQ(selectFolderPaths(), (QStringList{"/s/b/.h", "/s/b", "/s/a"}));
     EXPECT_EQ(status.statusText(), "4 Files Found In 4 Folders   Total Size = 34 Bytes");
+}
+
+TEST_F(RecursiveSearch, AnUnreadableEntryEndsItsFolderUnlessNamedDotSys) {
+    fs.folder("/s/a/pagefile.sys");
+    fs.failAttributes("/s/a/pagefile.sys");
+    sel.RecurseFolders();
+    EXPECT_TRUE(prompt.asked().empty());
+    EXPECT_EQ(status.statusText(), "6 Files Found In 5 Folders   Total Size = 46 Bytes");
+
+    // A failure on /s/b ends the search of /s: its files and its subfolders
+    // are left; what was found before stays.
+    fs.failAttributes("/s/b");
+    prompt.then(PromptAnswer::Ok);
+    sel.RecurseFolders();
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "Error: 13 - Permission denied");
+    EXPECT_EQ(selectFolderPaths(), (QStringList{"/s/a"}));
+    EXPECT_TRUE(sel.selectList.files.empty());
+    EXPECT_EQ(status.statusText(), "0 Files Found In 2 Folders   Total Size = 0 Bytes");
 }
 
 TEST_F(RecursiveSearch, TheErrorIsShownWithMessagesOff) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include "FakeFileSystem.h"
@@ -9,6 +11,16 @@
 #include "support/ScriptedPrompt.h"
 
 namespace tv::test {
+
+// Sets the locale the status text formats with, for one test.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) : saved_(QLocale()) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(saved_); }
+
+private:
+    QLocale saved_;
+};
 
 // Remembers every status text and progress value in order.
 class RecordingStatus : public MemoryStatusReporter {
