@@ -41,6 +41,11 @@ std::optional<SearchNumberRange> readSearchNumberRange(const CommandSet& set);
 // Result of a Search# pass on one name. candidate is the k of the candidate
 // that decided the entry (meaningful for NewName); a run that refuses the new
 // name calls again with firstCandidate = candidate + 1 to try the next one.
+// With a step of 0 every candidate searches the same text, so each retry
+// gives the same name again (with the next candidate number) until E - S is
+// passed; a caller that retries should keep that in mind for huge ranges.
+// An inverted range (E < S) has no candidates and gives Skip; the runs refuse
+// such a pass before calling.
 struct SearchNumberResult {
     RuleResult result;
     std::uint64_t candidate = 0;

@@ -22,7 +22,9 @@ RuleResult applyRemove(const QString& name, const CommandSet& set);
 RuleResult applyExtension(const QString& name, const CommandSet& set);
 
 // Case rule on a plain name. properAfterSlash also starts a word after "/"
-// (the folder run converts whole paths that way).
+// (the folder run converts whole paths that way). A selected case rule always
+// gives NewName, even when it equals the name; the run passes such an entry
+// by. Any other Case text gives Skip.
 RuleResult applyCase(const QString& name, const CommandSet& set, bool properAfterSlash = false);
 
 // Whether the Case text selects one of the three case rules.

@@ -5,10 +5,6 @@
 #include "RuleOutcome.h"
 #include "core/NumberRules.h"
 
-// The tables name only the CommandSet fields a case sets; the rest keep
-// their defaults, which is what the missing-initializer warning objects to.
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-
 namespace tv {
 namespace {
 
