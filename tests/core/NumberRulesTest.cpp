@@ -10,6 +10,7 @@ namespace {
 
 using test::kFailure;
 using test::kSkip;
+using test::labelOf;
 using test::outcome;
 
 const QString kRemoveName = "Remove File Name";
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {.extNum = "0", .incBy = "9223372036854775808"}, 2, kFailure},
         NumberCase{"twenty_digit_field_fails", "x", {.prefixNum = "99999999999999999999"}, 0, kFailure},
         NumberCase{"text_field_fails", "x", {.suffixNum = "1x"}, 0, kFailure},
-        NumberCase{"text_step_fails", "x", {.extNum = "1", .incBy = "one"}, 0, kFailure}));
+        NumberCase{"text_step_fails", "x", {.extNum = "1", .incBy = "one"}, 0, kFailure}),
+    labelOf<NumberCase>);
 
 // ----------------------------------------------------------------- Search#
 
@@ -200,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         // More digits than any 64-bit number: only its tails can match.
         SearchCase{"long_digit_run_huge_range", "v12345678901234567890123",
                    {.searchNum = "1", .endNum = kMaxText}, "v12345678901234567890"},
-        SearchCase{"huge_range_zero_step", "a7b5", {.searchNum = "5", .endNum = kMaxText, .incBy = ""}, "a7b"}));
+        SearchCase{"huge_range_zero_step", "a7b5", {.searchNum = "5", .endNum = kMaxText, .incBy = ""}, "a7b"}),
+    labelOf<SearchCase>);
 
 TEST(NumberRules, SearchNumberResumesAtNextCandidate) {
     const CommandSet set{.searchNum = "1", .endNum = "5", .replaceNum = "10"};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cctype>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "core/RuleResult.h"
 
@@ -22,6 +25,14 @@ inline std::string outcome(const RuleResult& r) {
     case RuleResult::Kind::Failure: return kFailure;
     }
     return "?";
+}
+
+// Test names from the rows' labels (any row type with a `label`).
+template <typename Row>
+std::string labelOf(const ::testing::TestParamInfo<Row>& info) {
+    std::string out;
+    for (char ch : std::string(info.param.label)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return out;
 }
 
 }  // namespace tv::test

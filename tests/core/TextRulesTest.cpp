@@ -10,6 +10,7 @@ namespace {
 
 using test::kFailure;
 using test::kSkip;
+using test::labelOf;
 using test::outcome;
 
 // One row: a rule applied to a name under a command set.
@@ -21,12 +22,6 @@ struct RuleCase {
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.label; }
-
-std::string labelOf(const ::testing::TestParamInfo<RuleCase>& info) {
-    std::string out;
-    for (char ch : std::string(info.param.label)) out += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return out;
-}
 
 const QString kAll = "All Occurrences";
 
@@ -54,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"before_emoji", "a😀", {.prefix = "X", .startPos = "2"}, "aX😀"},
         RuleCase{"emoji_name_too_short", "😀", {.prefix = "X", .startPos = "2"}, kSkip},
         RuleCase{"accented", "été", {.prefix = "à", .startPos = "3"}, "étàé"}),
-    labelOf);
+    labelOf<RuleCase>);
 
 // ---------------------------------------------------------------- suffix
 
@@ -77,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"emoji_before_cut", "ab😀.txt", {.suffix = "X", .startPos = "2"}, "abX😀.txt"},
         RuleCase{"emoji_at_end", "ab😀", {.suffix = "X", .startPos = "1"}, "ab😀X"},
         RuleCase{"emoji_is_one_position", "😀😀", {.suffix = "X", .startPos = "2"}, "😀X😀"}),
-    labelOf);
+    labelOf<RuleCase>);
 
 // ------------------------------------------------------- search and replace
 
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"emoji_search", "a😀b😀", {.search = "😀", .replace = "-", .mode = kAll}, "a-b-"},
         RuleCase{"emoji_counts_one_position", "x😀x", {.search = "x", .replace = "-", .startPos = "3"}, "x😀-"},
         RuleCase{"accents_exact", "Éé", {.search = "é", .replace = "e"}, "Ée"}),
-    labelOf);
+    labelOf<RuleCase>);
 
 TEST(TextRules, FirstSearchStartReplacesStartPos) {
     // The folder run starts at its own position; Start Pos is not read then.
@@ -153,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"emoji_removed_whole", "a😀c", {.startPos = "2", .remove = "1"}, "ac"},
         RuleCase{"emoji_kept_whole", "😀bc", {.startPos = "2", .remove = "1"}, "😀c"},
         RuleCase{"emoji_length_counts_once", "😀bc", {.startPos = "3", .remove = "2"}, kSkip}),
-    labelOf);
+    labelOf<RuleCase>);
 
 // ------------------------------------------------------------- extension
 
@@ -172,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"dot_name", ".profile", {.ext = "x"}, ".x"},
                       RuleCase{"empty_ext_skips", "a.txt", {}, kSkip},
                       RuleCase{"emoji_ext", "😀.txt", {.ext = "😀"}, "😀.😀"}),
-    labelOf);
+    labelOf<RuleCase>);
 
 // ------------------------------------------------------------------ case
 
@@ -201,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"unchanged_still_a_name", "abc", {.caseMode = kLower}, "abc"},
         RuleCase{"leave_as_is_skips", "abc", {}, kSkip},
         RuleCase{"unknown_text_skips", "abc", {.caseMode = "Upper Case"}, kSkip}),
-    labelOf);
+    labelOf<RuleCase>);
 
 TEST(TextRules, ProperCaseAfterSlashForWholePaths) {
     const CommandSet set{.caseMode = kProper};
