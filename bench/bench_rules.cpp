@@ -70,7 +70,7 @@ double secondsPerName(const Rule& rule, const std::vector<QString>& names) {
     return seconds / static_cast<double>(names.size());
 }
 
-// Best of five, the two lists timed in turn so that a busy moment of the
+// Best of nine, the two lists timed in turn so that a busy moment of the
 // machine hits both alike.
 struct Timing {
     double base = 1e300;
@@ -78,7 +78,7 @@ struct Timing {
 };
 Timing timeRule(const Rule& rule, const std::vector<QString>& base, const std::vector<QString>& doubled) {
     Timing t;
-    for (int rep = 0; rep < 5; ++rep) {
+    for (int rep = 0; rep < 9; ++rep) {
         t.base = std::min(t.base, secondsPerName(rule, base));
         t.doubled = std::min(t.doubled, secondsPerName(rule, doubled));
     }
