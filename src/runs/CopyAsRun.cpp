@@ -22,7 +22,7 @@ QString copyQuestion(Pass pass, const CommandSet& c) {
     case Pass::Remove:
         return "Copy File Removing  " + c.remove + " Characters Starting at Position  " + c.startPos + ".. ??";
     case Pass::Extension: return "Copy Files and " + c.extMode + "  To *." + c.ext + " ??";
-    case Pass::Case: break;  // the copy run has no case pass
+    case Pass::Case: break;  // not a copy pass
     }
     return {};
 }
@@ -41,21 +41,11 @@ public:
 
     template <std::size_t N>
     RunOutcome runPasses(const std::array<Pass, N>& passes) {
-        for (Pass pass : passes) {
-            if (pass == Pass::Case || !passGiven(pass, s_.commands)) continue;
-            RunOutcome outcome = runPass(pass);
-            if (outcome != RunOutcome::Continue) return outcome;
-        }
-        return RunOutcome::Continue;
+        return runGivenPasses(s_, passes, [this](Pass pass) { return runPass(pass); });
     }
 
 private:
     RunOutcome runPass(Pass pass) {
-        if (pass == Pass::SearchNum) {
-            RangeCheck range = checkSearchRange(s_);
-            if (range == RangeCheck::Unreadable) return RunOutcome::Failed;
-            if (range == RangeCheck::Refused) return RunOutcome::Continue;
-        }
         if (!passConfirmed(s_, copyQuestion(pass, s_.commands), texts::kQuestionTitle)) return RunOutcome::Continue;
         if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
         // Copies replace nothing the journal knows of, but a remove pass still
@@ -127,7 +117,7 @@ void CopyAsRun(AppState& state) {
     } else {
         const bool given = !c.prefix.isEmpty() || !c.suffix.isEmpty() || !c.search.isEmpty() || !c.ext.isEmpty() ||
                            !c.remove.isEmpty();
-        copyBranch(state, given, kTextPasses);
+        copyBranch(state, given, kCopyTextPasses);
     }
 }
 

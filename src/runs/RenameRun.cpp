@@ -46,26 +46,15 @@ public:
 
     qint64 count = 0;
 
-    // Runs the given passes in order; returns how the run ended.
     template <std::size_t N>
     RunOutcome runPasses(const std::array<Pass, N>& passes) {
-        for (Pass pass : passes) {
-            if (!passGiven(pass, s_.commands)) continue;
-            RunOutcome outcome = runPass(pass);
-            if (outcome != RunOutcome::Continue) return outcome;
-        }
-        return RunOutcome::Continue;
+        return runGivenPasses(s_, passes, [this](Pass pass) { return runPass(pass); });
     }
 
     const RunPaths& paths() const { return paths_; }
 
 private:
     RunOutcome runPass(Pass pass) {
-        if (pass == Pass::SearchNum) {
-            RangeCheck range = checkSearchRange(s_);
-            if (range == RangeCheck::Unreadable) return RunOutcome::Failed;
-            if (range == RangeCheck::Refused) return RunOutcome::Continue;
-        }
         const PassWording wording = renameWording(pass, s_.commands);
         if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
         if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;

@@ -82,14 +82,11 @@ TEST_F(CopyAsRunTest, OverwriteQuestionYesNoCancel) {
     for (const Case& c : {Case{A::Yes, "a.txt", "2 File(s) Copied Successfully"},
                           Case{A::No, "old", "1 File(s) Copied Successfully"},
                           Case{A::Cancel, "old", "0 File(s) Copied Successfully"}}) {
-        TempDir fresh;
-        ScriptedPrompt script;
-        AppState s{fs, script, status, simulation, [](const QString&) { return 1.0; }};
-        s.selection.selectedFolder = fresh.path();
-        for (const QString& n : {QString("a.txt"), QString("b.txt")}) {
-            fresh.makeFile(n, n.toUtf8());
-            s.selection.renameList.appendFile({fresh.folder() + n, n, fresh.folder()});
-        }
+        FreshRun run(fs, status, simulation);
+        TempDir& fresh = run.dir;
+        ScriptedPrompt& script = run.prompt;
+        AppState& s = run.state;
+        run.listFiles({"a.txt", "b.txt"});
         fresh.makeFile("pa.txt", "old");
         s.prefs.messagesEnabled = true;
         s.commands.prefix = "p";

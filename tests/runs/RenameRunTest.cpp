@@ -107,19 +107,16 @@ TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
         QString prefix, suffix, title;
     };
     for (const Case& c : {Case{"n", "", "TessaVane Warning!"}, Case{"", "1", " TessaVane Warning!"}}) {
-        TempDir fresh;
-        state.selection.renameList.clearFiles();
-        state.selection.selectedFolder = fresh.path();
-        fresh.makeFile("a.txt");
+        FreshRun run(fs, status, simulation);
+        TempDir& fresh = run.dir;
+        run.listFiles({"a.txt"});
         fresh.makeFile(c.prefix + "a" + c.suffix + ".txt", "keep");
-        state.selection.renameList.appendFile({fresh.folder() + "a.txt", "a.txt", fresh.folder()});
-        messages(true);
-        state.commands = CommandSet{};
-        state.commands.prefix = c.prefix;
-        state.commands.suffix = c.suffix;
-        prompt.then(A::Yes).then(A::Ok);
-        RenameRun(state);
-        const auto& q = prompt.asked().back();
+        run.state.prefs.messagesEnabled = true;
+        run.state.commands.prefix = c.prefix;
+        run.state.commands.suffix = c.suffix;
+        run.prompt.then(A::Yes).then(A::Ok);
+        RenameRun(run.state);
+        const auto& q = run.prompt.asked().back();
         EXPECT_EQ(q.text, "File:  " + fresh.folder() + c.prefix + "a" + c.suffix + ".txt  Already Exists, Skip File??");
         EXPECT_EQ(q.title, c.title);
         EXPECT_EQ(q.buttons, B::OkCancel);
@@ -339,13 +336,12 @@ TEST_F(RenameRunTest, AttributedFilesPolicy) {
         {false, "Ask", {}, true, 0},
     };
     for (const Case& c : cases) {
-        TempDir fresh;
-        ScriptedPrompt script;
-        AppState s{fs, script, status, simulation, [](const QString&) { return 1.0; }};
-        s.selection.selectedFolder = fresh.path();
-        fresh.makeFile("r.txt");
+        FreshRun run(fs, status, simulation);
+        TempDir& fresh = run.dir;
+        ScriptedPrompt& script = run.prompt;
+        AppState& s = run.state;
+        run.listFiles({"r.txt"});
         ASSERT_TRUE(real.SetAttributes(fresh.folder() + "r.txt", AttrReadOnly).ok());
-        s.selection.renameList.appendFile({fresh.folder() + "r.txt", "r.txt", fresh.folder()});
         s.prefs.messagesEnabled = c.messagesOn;
         s.prefs.attributedFiles = c.policy;
         s.commands.prefix = "n";

@@ -17,6 +17,25 @@ public:
     std::vector<SimulationKind> opened;
 };
 
+// A second state over a folder of its own, for table cases that each need
+// untouched files; it shares the fixture's file system and status.
+struct FreshRun {
+    FreshRun(FileSystem& fs, StatusReporter& status, SimulationOpener& simulation)
+        : state(fs, prompt, status, simulation, [](const QString&) { return 1.0; }) {
+        state.selection.selectedFolder = dir.path();
+        state.selection.listedFolder = dir.path();
+    }
+    void listFiles(const QStringList& names) {
+        for (const QString& name : names) {
+            dir.makeFile(name, name.toUtf8());
+            state.selection.renameList.appendFile({dir.folder() + name, name, dir.folder()});
+        }
+    }
+    TempDir dir;
+    ScriptedPrompt prompt;
+    AppState state;
+};
+
 // A state over a real temporary folder, with scripted answers and a file
 // system that can be told to refuse calls.
 class RunFixture : public ::testing::Test {

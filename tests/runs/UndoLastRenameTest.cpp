@@ -86,10 +86,10 @@ TEST_F(UndoLastRenameTest, ReadOnlyFileIsAskedAboutWhateverThePreferences) {
         bool goesBack;
     };
     for (const Case& c : {Case{A::No, true}, Case{A::Yes, false}}) {
-        TempDir fresh;
-        ScriptedPrompt script;
-        AppState s{fs, script, status, simulation, [](const QString&) { return 1.0; }};
-        s.selection.selectedFolder = fresh.path();
+        FreshRun run(fs, status, simulation);
+        TempDir& fresh = run.dir;
+        ScriptedPrompt& script = run.prompt;
+        AppState& s = run.state;
         fresh.makeFile("nr");
         ASSERT_TRUE(real.SetAttributes(fresh.folder() + "nr", AttrReadOnly).ok());
         s.journal.rows.push_back({fresh.folder() + "r", fresh.folder() + "nr", "nr"});
