@@ -1,5 +1,7 @@
 #include "selection/Selection.h"
 
+#include "platform/Wildcard.h"
+#include "selection/NameOrder.h"
 #include "selection/PathText.h"
 
 namespace tv {
@@ -53,6 +55,8 @@ void Selection::SelectFolder() {
     RefreshSelectLists();
 }
 
+// One scan of the folder gives both lists: its files through the filter
+// and its subfolders, each sorted as the file listings sort.
 void Selection::RefreshSelectLists() {
     view.selectListTooltip.clear();
     selectList.files.clear();
@@ -60,16 +64,28 @@ void Selection::RefreshSelectLists() {
     const QString folder = withTrailingSlash(selectedFolder);
 
     // A folder that cannot be listed simply shows nothing.
+    const std::uint32_t everything = AttrFolder | AttrHidden | AttrSystem;
+    std::vector<DirEntry> entries;
+    if (!fs_.ScanDirectory(listedFolder, QStringLiteral("*"), everything, false, entries).ok()) entries.clear();
+    const Wildcard spec(filter);
     QStringList names;
-    if (fs_.ListFiles(listedFolder, filter, true, names).ok()) {
-        selectList.files.reserve(static_cast<std::size_t>(names.size()));
-        for (const QString& name : names) selectList.files.push_back(SelectFile{name, folder, false});
-    }
-    QStringList paths;
-    if (fs_.ListSubfolders(selectedFolder, paths).ok()) {
-        selectList.folders.reserve(static_cast<std::size_t>(paths.size()));
-        for (const QString& path : paths) selectList.folders.push_back(tv::SelectFolder{path, false});
-    }
+    for (const DirEntry& entry : entries)
+        if (!(entry.bits & AttrFolder) && spec.matches(entry.name)) names.append(entry.name);
+
+    if (withTrailingSlash(listedFolder) != folder &&
+        !fs_.ScanDirectory(folder, QStringLiteral("*"), everything, false, entries).ok())
+        entries.clear();
+    QStringList subfolders;
+    for (const DirEntry& entry : entries)
+        if (entry.bits & AttrFolder) subfolders.append(entry.name);
+    entries = {};
+
+    sortNamesIgnoringCase(names);
+    selectList.files.reserve(static_cast<std::size_t>(names.size()));
+    for (const QString& name : names) selectList.files.push_back(SelectFile{name, folder, false});
+    sortNamesIgnoringCase(subfolders);
+    selectList.folders.reserve(static_cast<std::size_t>(subfolders.size()));
+    for (const QString& name : subfolders) selectList.folders.push_back(tv::SelectFolder{folder + name, false});
     updateSelectListExtents();
 }
 

@@ -1,8 +1,18 @@
 #include "selection/RenameList.h"
 
+#include <algorithm>
+
 namespace tv {
 
 int folderDepth(const QString& path) { return static_cast<int>(path.count(QLatin1Char('/'))); }
+
+void RenameList::reserveFiles(std::size_t count) {
+    // Never less than doubling: adds of a few entries at a time must not
+    // make every add grow the list again.
+    if (count > files_.capacity()) files_.reserve(std::max(count, 2 * files_.capacity()));
+    const auto wanted = static_cast<qsizetype>(count);
+    if (wanted > filePaths_.capacity()) filePaths_.reserve(std::max(wanted, 2 * filePaths_.capacity()));
+}
 
 bool RenameList::appendFile(const RenameEntry& entry) {
     if (filePaths_.contains(entry.fullPath)) return false;

@@ -49,6 +49,9 @@ public:
     bool containsFile(const QString& fullPath) const { return filePaths_.contains(fullPath); }
     bool containsFolder(const QString& path) const { return folderPaths_.contains(path); }
 
+    // Makes room for count files in all, so a large add grows the list and
+    // its set once instead of step by step.
+    void reserveFiles(std::size_t count);
     // Appends unless the full path is present already; returns whether it did.
     bool appendFile(const RenameEntry& entry);
     // Inserts by the folder order rule unless present; returns whether it did.

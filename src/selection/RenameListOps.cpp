@@ -1,5 +1,7 @@
 #include "selection/Selection.h"
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -33,6 +35,11 @@ void Selection::addFiles(bool selectedOnly) {
     const bool wasEmpty = renameList.files().empty();
     status_.setStatusText(kCheckingFiles);
     const qsizetype last = static_cast<qsizetype>(selectList.files.size()) - 1;
+    std::size_t candidates = selectList.files.size();
+    if (selectedOnly)
+        candidates = static_cast<std::size_t>(std::count_if(selectList.files.begin(), selectList.files.end(),
+                                                            [](const SelectFile& f) { return f.selected; }));
+    renameList.reserveFiles(renameList.files().size() + candidates);
     bool toldAdding = false;
     for (qsizetype i = 0; i <= last; ++i) {
         const SelectFile& file = selectList.files[static_cast<std::size_t>(i)];
@@ -78,6 +85,7 @@ void Selection::AddDropped(const QStringList& paths) {
     // Read once for both passes: a drop is a snapshot of what the user
     // dragged, and asking again could only disagree with the first pass.
     std::vector<bool> isFolder(static_cast<std::size_t>(n), false);
+    renameList.reserveFiles(renameList.files().size() + static_cast<std::size_t>(n));
     bool toldAdding = false;
     for (qsizetype k = 1; k <= n; ++k) {
         const QString& path = paths[k - 1];

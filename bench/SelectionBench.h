@@ -1,0 +1,80 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/FileSystem.h"
+#include "platform/Prompt.h"
+#include "platform/StatusReporter.h"
+#include "selection/Selection.h"
+
+// What the selection benchmarks share: a Selection with no window behind
+// it, and a file service that answers from memory where the disk is not
+// what is measured.
+namespace tv::bench {
+
+class NoPrompt : public Prompt {
+public:
+    PromptAnswer ask(const QString& text, const QString&, PromptButtons, PromptIcon) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        return PromptAnswer::Ok;
+    }
+};
+
+// Every path is a plain file, or a folder when it ends in a name without a
+// dot; listings are empty.
+class MemoryFileSystem : public FileSystem {
+public:
+    QString FindName(const QString&, Lookup) override { return {}; }
+    FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
+        bits = path.mid(path.lastIndexOf(QLatin1Char('/'))).contains(QLatin1Char('.')) ? 0u : std::uint32_t(AttrFolder);
+        return {};
+    }
+    FsError SetAttributes(const QString&, std::uint32_t) override { return {}; }
+    FsError RenamePath(const QString&, const QString&) override { return {}; }
+    FsError CopyFile(const QString&, const QString&) override { return {}; }
+    FsError FileLength(const QString&, std::uint64_t& length) override {
+        length = 0;
+        return {};
+    }
+    FsError ListFiles(const QString&, const QString&, bool, QStringList& names) override {
+        names.clear();
+        return {};
+    }
+    FsError ListSubfolders(const QString&, QStringList& paths) override {
+        paths.clear();
+        return {};
+    }
+    FsError ScanDirectory(const QString&, const QString&, std::uint32_t, bool, std::vector<DirEntry>& entries) override {
+        entries.clear();
+        return {};
+    }
+    QStringList ListDrives() override { return {QStringLiteral("/")}; }
+};
+
+// A Selection over fs whose lists are measured seven pixels a character.
+struct SelectionRig {
+    explicit SelectionRig(FileSystem& fs)
+        : selection(fs, status, prompt, prefs, [](const QString& t) { return 7.0 * double(t.size()); }) {}
+    MemoryStatusReporter status;
+    NoPrompt prompt;
+    Preferences prefs;
+    Selection selection;
+};
+
+// Creates an empty file; the benchmarks make many, so plain system calls.
+inline void touch(const QByteArray& path) {
+    int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        std::perror(path.constData());
+        return;
+    }
+    ::close(fd);
+}
+
+}  // namespace tv::bench
