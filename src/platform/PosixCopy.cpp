@@ -124,14 +124,15 @@ FsError PosixFileSystem::checkCopyTarget(const QString& target, const QByteArray
 }
 
 FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) {
-    QString targetName;
-    if (FsError e = posix::nameInSameFolder(source, target, targetName)) return e;
-    const QString folder = posix::splitPath(source).folder;
-    QByteArray sourceBytes, targetBytes, folderBytes;
+    const posix::SplitPath from = posix::splitPath(source);
+    QStringView targetName;
+    if (FsError e = posix::nameInSameFolder(from, target, targetName)) return e;
+    QByteArray sourceBytes, targetBytes;
     if (FsError e = encodePath(source, sourceBytes)) return e;
-    if (FsError e = encodePath(folder, folderBytes)) return e;
-    if (FsError e = posix::checkNewName(targetName, folderFacts(folder, folderBytes).nameMax)) return e;
     if (FsError e = encodePath(target, targetBytes)) return e;
+    const QByteArray folderBytes = posix::folderOf(sourceBytes);
+    const long nameMax = folderFacts(from.folder, sourceBytes).nameMax;
+    if (FsError e = posix::checkNewName(targetName, targetBytes.size() - folderBytes.size(), nameMax)) return e;
 
     FdGuard in(::open(sourceBytes.constData(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) return pathError(errno, source);

@@ -120,18 +120,25 @@ bool PosixFileSystem::detectCaseInsensitive(const QByteArray& folder) {
 
 // ---- facts about folders and entries ----------------------------------------
 
-const PosixFileSystem::FolderFacts& PosixFileSystem::folderFacts(const QString& folder, const QByteArray& folderBytes) {
-    static const FolderFacts unknown;
-    auto it = folders_.constFind(folder);
-    if (it != folders_.constEnd()) return *it;
-    struct statfs fs {};
-    if (::statfs(folderBytes.isEmpty() ? "." : folderBytes.constData(), &fs) != 0) return unknown;  // not kept: the folder may appear later
-    // A run over many folders would otherwise grow this without bound.
-    if (folders_.size() > 4096) folders_.clear();
-    FolderFacts facts;
-    facts.caseInsensitive = detectCaseInsensitive(folderBytes);
-    facts.nameMax = fs.f_namelen > 0 ? static_cast<long>(fs.f_namelen) : 255;
-    return *folders_.insert(folder, facts);
+PosixFileSystem::FolderFacts PosixFileSystem::folderFacts(QStringView folder, const QByteArray& pathBytes) {
+    if (!lastFolder_.isNull() && folder == lastFolder_) return lastFacts_;
+    const QString key = folder.toString();
+    auto it = folders_.constFind(key);
+    if (it == folders_.constEnd()) {
+        const QByteArray folderBytes = posix::folderOf(pathBytes);
+        const char* name = folderBytes.isEmpty() ? "." : folderBytes.constData();
+        struct statfs fs {};
+        if (::statfs(name, &fs) != 0) return {};  // not kept: the folder may appear later
+        // A run over many folders would otherwise grow this without bound.
+        if (folders_.size() > 4096) folders_.clear();
+        FolderFacts facts;
+        facts.caseInsensitive = detectCaseInsensitive(QByteArray(name));
+        facts.nameMax = fs.f_namelen > 0 ? static_cast<long>(fs.f_namelen) : 255;
+        it = folders_.insert(key, facts);
+    }
+    lastFolder_ = key;
+    lastFacts_ = *it;
+    return lastFacts_;
 }
 
 int PosixFileSystem::readStored(const QByteArray& path, const struct stat& st, Stored& stored) {
@@ -152,7 +159,7 @@ int PosixFileSystem::readStored(const QByteArray& path, const struct stat& st, S
     return 0;
 }
 
-std::uint32_t PosixFileSystem::attributesOf(const QString& name, const struct stat& st, const Stored& stored) const {
+std::uint32_t PosixFileSystem::attributesOf(QStringView name, const struct stat& st, const Stored& stored) const {
     std::uint32_t bits = 0;
     if (S_ISDIR(st.st_mode)) bits |= AttrFolder;
     if (!S_ISLNK(st.st_mode) && (st.st_mode & 0222) == 0) bits |= AttrReadOnly;
@@ -160,7 +167,7 @@ std::uint32_t PosixFileSystem::attributesOf(const QString& name, const struct st
     return bits | (stored.bits & kStorableBits);
 }
 
-bool PosixFileSystem::visibleToLookup(const QString& name, const QByteArray& path, const struct stat& st) {
+bool PosixFileSystem::visibleToLookup(QStringView name, const QByteArray& path, const struct stat& st) {
     if (posix::isDotName(name)) return false;
     Stored stored;
     if (readStored(path, st, stored) != 0) return true;  // unreadable: nothing stored that we could see
@@ -170,17 +177,20 @@ bool PosixFileSystem::visibleToLookup(const QString& name, const QByteArray& pat
 // ---- lookups and attributes ---------------------------------------------------
 
 QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
-    posix::SplitPath split = posix::splitPath(fullPath);
+    const posix::SplitPath split = posix::splitPath(fullPath);
     if (split.name.isEmpty() || split.name == u"." || split.name == u"..") return {};
-    QByteArray pathBytes, folderBytes;
-    if (encodePath(fullPath, pathBytes) || encodePath(split.folder, folderBytes)) return {};
+    QByteArray pathBytes;
+    if (encodePath(fullPath, pathBytes)) return {};
 
-    QString stored = split.name;
-    if (folderFacts(split.folder, folderBytes).caseInsensitive) {
-        // The folder reads "A.TXT" for "a.txt"; its listing holds the spelling.
-        stored = findStoredName(split.name, folderBytes);
-        if (stored.isEmpty()) return {};
-        if (encodePath(split.folder + stored, pathBytes)) return {};
+    // On a case-sensitive disk the exact name is the only one: one lstat,
+    // no listing, as a run looks up every file it renames.
+    QString stored;
+    if (folderFacts(split.folder, pathBytes).caseInsensitive) {
+        // The folder answers "A.TXT" for "a.txt"; its listing holds the spelling.
+        stored = findStoredName(split.name, posix::folderOf(pathBytes));
+        if (stored.isEmpty() || encodePath(split.folder.toString() + stored, pathBytes)) return {};
+    } else {
+        stored = split.name.toString();
     }
     struct stat st {};
     if (::lstat(pathBytes.constData(), &st) != 0) return {};
@@ -188,7 +198,7 @@ QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
     return visibleToLookup(stored, pathBytes, st) ? stored : QString();
 }
 
-QString PosixFileSystem::findStoredName(const QString& name, const QByteArray& folderBytes) {
+QString PosixFileSystem::findStoredName(QStringView name, const QByteArray& folderBytes) {
     DirHandle dir(::opendir(folderBytes.isEmpty() ? "." : folderBytes.constData()));
     if (!dir) return {};
     QString found;
@@ -220,7 +230,7 @@ FsError PosixFileSystem::SetAttributes(const QString& path, std::uint32_t bits) 
     if (::lstat(bytes.constData(), &st) != 0) return pathError(errno, path);
     Stored stored;
     if (int e = readStored(bytes, st, stored)) return pathError(e, path);
-    const QString name = posix::splitPath(path).name;
+    const QStringView name = posix::splitPath(path).name;
     const bool isLink = S_ISLNK(st.st_mode);
 
     bool needWrite = false;

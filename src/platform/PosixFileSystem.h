@@ -54,7 +54,10 @@ private:
         bool caseInsensitive = false;
         long nameMax = 255;
     };
-    const FolderFacts& folderFacts(const QString& folder, const QByteArray& folderBytes);
+    // Facts about the folder of a path (folder is its text up to the last
+    // "/", pathBytes its bytes); examined once per folder, as a run asks
+    // again for every file.
+    FolderFacts folderFacts(QStringView folder, const QByteArray& pathBytes);
 
     // Stored bits of an entry, read only when it can hold them; supported
     // is false where no extended attributes exist. raw keeps the stored value.
@@ -65,10 +68,10 @@ private:
         QByteArray raw;
     };
     int readStored(const QByteArray& path, const struct stat& st, Stored& stored);
-    std::uint32_t attributesOf(const QString& name, const struct stat& st, const Stored& stored) const;
+    std::uint32_t attributesOf(QStringView name, const struct stat& st, const Stored& stored) const;
     // True when a plain lookup may see the entry (no hidden or system bit).
-    bool visibleToLookup(const QString& name, const QByteArray& path, const struct stat& st);
-    QString findStoredName(const QString& name, const QByteArray& folderBytes);
+    bool visibleToLookup(QStringView name, const QByteArray& path, const struct stat& st);
+    QString findStoredName(QStringView name, const QByteArray& folderBytes);
 
     // A rename that never replaces; falls back where the flag is refused.
     FsError moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText);
@@ -85,6 +88,8 @@ private:
     mode_t umask_ = 022;
     unsigned temporaryCounter_ = 0;
     QHash<QString, FolderFacts> folders_;
+    QString lastFolder_;      // the folder asked about last, and its facts
+    FolderFacts lastFacts_;
 };
 
 }  // namespace tv

@@ -13,15 +13,19 @@
 // FsUndecodableName rather than "not found".
 namespace tv::posix {
 
+// Views into the path given; they live as long as it does.
 struct SplitPath {
-    QString folder;   // up to and including the last "/"
-    QString name;     // after the last "/"
+    QStringView folder;   // up to and including the last "/"
+    QStringView name;     // after the last "/"
 };
-SplitPath splitPath(const QString& fullPath);
+SplitPath splitPath(QStringView fullPath);
 
 // The bytes of a path; fails (FsInvalidName) for a NUL or text that has no
 // exact UTF-8 form (a lone surrogate).
-FsError encodePath(const QString& path, QByteArray& bytes);
+FsError encodePath(QStringView path, QByteArray& bytes);
+// The bytes up to and including the last "/", and how many they are.
+QByteArray folderOf(const QByteArray& pathBytes);
+qsizetype folderLength(const QByteArray& pathBytes);
 QString decodeName(const char* bytes);
 
 FsError errnoError(int error);
@@ -30,14 +34,15 @@ FsError errnoError(int error);
 FsError pathError(int error, const QString& path);
 
 // A name a rename or copy may give: not empty, ".", "..", no "/" or NUL,
-// at most nameMax bytes.
-FsError checkNewName(const QString& name, long nameMax);
+// at most nameMax bytes long (nameBytes).
+FsError checkNewName(QStringView name, qsizetype nameBytes, long nameMax);
 
-// The target's name when target lies directly in the folder of source;
-// otherwise an FsInvalidName or FsLeavesFolder error.
-FsError nameInSameFolder(const QString& source, const QString& target, QString& name);
+// What follows the folder of source (split) in target, which must start
+// with that folder; otherwise an FsInvalidName or FsLeavesFolder error. The
+// name is still to be checked with checkNewName.
+FsError nameInSameFolder(const SplitPath& source, QStringView target, QStringView& name);
 
-bool isDotName(const QString& name);   // starts with "." but is not "." or ".."
+bool isDotName(QStringView name);   // starts with "." but is not "." or ".."
 bool isDotName(const char* name);
 
 }  // namespace tv::posix

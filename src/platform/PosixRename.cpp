@@ -44,20 +44,20 @@ QByteArray PosixFileSystem::temporaryName(const QByteArray& folderBytes, const c
 }
 
 FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPath) {
-    QString newName;
-    if (FsError e = posix::nameInSameFolder(oldPath, newPath, newName)) return e;
     const posix::SplitPath old = posix::splitPath(oldPath);
-    QByteArray from, to, folderBytes;
+    QStringView newName;
+    if (FsError e = posix::nameInSameFolder(old, newPath, newName)) return e;
+    QByteArray from, to;
     if (FsError e = encodePath(oldPath, from)) return e;
-    if (FsError e = encodePath(old.folder, folderBytes)) return e;
-    const FolderFacts& facts = folderFacts(old.folder, folderBytes);
-    if (FsError e = posix::checkNewName(newName, facts.nameMax)) return e;
     if (FsError e = encodePath(newPath, to)) return e;
+    const FolderFacts facts = folderFacts(old.folder, from);
+    const qsizetype folderBytes = posix::folderLength(from);  // the same in both paths
+    if (FsError e = posix::checkNewName(newName, to.size() - folderBytes, facts.nameMax)) return e;
 
     // Where "a.txt" is found under "A.TXT" the target is the source itself,
     // and the system would call it taken: step aside through another name.
-    if (facts.caseInsensitive && newName != old.name && QString::compare(newName, old.name, Qt::CaseInsensitive) == 0)
-        return renameViaTemporary(from, to, folderBytes, oldPath);
+    if (facts.caseInsensitive && newName != old.name && newName.compare(old.name, Qt::CaseInsensitive) == 0)
+        return renameViaTemporary(from, to, posix::folderOf(from), oldPath);
     return moveNoReplace(from, to, oldPath);
 }
 
