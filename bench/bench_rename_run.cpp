@@ -117,7 +117,7 @@ int main() {
     FileFolder half(root.path(), 50000);
     Bench bench(empty);
 
-    constexpr int kRounds = 3;
+    constexpr int kRounds = 5;
     double ours = 1e300, baseline = 1e300, ours50 = 1e300;
     for (int round = 0; round < kRounds; ++round) {
         ours = std::min(ours, bench.timeRun(large));

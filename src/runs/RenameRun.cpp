@@ -65,23 +65,27 @@ private:
     }
 
     RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
-        // Copies: the list entry is replaced below.
-        const QString name = s_.selection.renameList.files()[i].name;
-        const QString folder = s_.selection.renameList.files()[i].folder;
+        // A copy: the list entry is replaced below.
+        const RenameEntry entry = s_.selection.renameList.files()[i];
         std::uint64_t candidate = 0;
         for (;;) {
-            const SearchNumberResult rule = applyPass(pass, name, s_.commands, i, Padding::ZeroPad, candidate);
+            const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, i, Padding::ZeroPad, candidate);
             if (rule.result.isSkip()) return RunOutcome::Continue;
             if (rule.result.isFailure()) return RunOutcome::Failed;
             const QString& newName = rule.result.name;
-            paths_ = {folder + name, folder + newName};
+            // The entry's full path is its folder + its name.
+            paths_ = {entry.fullPath, entry.folder + newName};
 
-            if (s_.fs.FindName(paths_.to) == newName) {
-                if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
-                PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, "Skip File??"),
-                                               wording.takenTitle, PromptButtons::OkCancel);
-                return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+            if (!policyApplies()) {
+                // Nothing stands between the target test and the rename, and a
+                // rename never replaces an entry: a taken target refuses the
+                // rename and leaves nothing changed. So rename first and look
+                // for the target only when refused; the outcome is the same,
+                // with one lookup less per entry.
+                if (s_.fs.RenamePath(paths_.from, paths_.to).ok()) return renamed(i, newName);
+                return targetTaken(newName) ? passByTaken(pass, wording) : RunOutcome::Failed;
             }
+            if (targetTaken(newName)) return passByTaken(pass, wording);
 
             switch (attributedPolicy()) {
             case Policy::Rename: break;
@@ -94,24 +98,42 @@ private:
                 candidate = rule.candidate + 1;
                 continue;
             }
-
             if (s_.fs.RenamePath(paths_.from, paths_.to)) return RunOutcome::Failed;
-            ++count;
-            s_.selection.renameList.replaceFile(i, paths_.to, newName);
-            s_.journal.rows.push_back({paths_.from, paths_.to, newName});
-            s_.history.appendRename(paths_.from, paths_.to);
-            return RunOutcome::Continue;
+            return renamed(i, newName);
         }
+    }
+
+    // The target test: the lookup ignores case, the comparison does not, so
+    // an entry is never taken by itself in a case-only rename.
+    bool targetTaken(const QString& newName) { return s_.fs.FindName(paths_.to) == newName; }
+
+    RunOutcome passByTaken(Pass pass, const PassWording& wording) {
+        if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
+        PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, "Skip File??"), wording.takenTitle,
+                                       PromptButtons::OkCancel);
+        return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+    }
+
+    RunOutcome renamed(std::size_t i, const QString& newName) {
+        ++count;
+        s_.selection.renameList.replaceFile(i, paths_.to, newName);
+        s_.journal.rows.push_back({paths_.from, paths_.to, newName});
+        s_.history.appendRename(paths_.from, paths_.to);
+        return RunOutcome::Continue;
+    }
+
+    // The AttributedFiles policy only takes part while messages are on and
+    // the policy is "Ask" or "Skip".
+    bool policyApplies() const {
+        const QString& policy = s_.prefs.attributedFiles;
+        return s_.prefs.messagesEnabled && (policy == QStringLiteral("Ask") || policy == QStringLiteral("Skip"));
     }
 
     enum class Policy { Rename, PassBy, Cancel, Failed };
 
-    // The AttributedFiles policy for the entry at paths_.from. It only takes
-    // part while messages are on and the policy is "Ask" or "Skip".
+    // The AttributedFiles policy for the entry at paths_.from, where it applies.
     Policy attributedPolicy() {
-        const QString& policy = s_.prefs.attributedFiles;
-        const bool ask = policy == QStringLiteral("Ask");
-        if (!s_.prefs.messagesEnabled || (!ask && policy != QStringLiteral("Skip"))) return Policy::Rename;
+        const bool ask = s_.prefs.attributedFiles == QStringLiteral("Ask");
         std::uint32_t bits = 0;
         if (s_.fs.GetAttributes(paths_.from, bits)) return Policy::Failed;
         if (!isAttributed(bits)) return Policy::Rename;

@@ -125,6 +125,25 @@ TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
     }
 }
 
+TEST_F(RenameRunTest, TakenTargetComesBeforeTheAttributedFilesPolicy) {
+    for (const QString& policy : {QString("None"), QString("Ask"), QString("Skip")}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({"r"});
+        run.dir.makeFile("nr", "keep");
+        ASSERT_TRUE(real.SetAttributes(run.dir.folder() + "r", AttrReadOnly).ok());
+        run.state.prefs.messagesEnabled = true;
+        run.state.prefs.attributedFiles = policy;
+        run.state.commands.prefix = "n";
+        run.prompt.then(A::Yes).then(A::Ok);
+        RenameRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), 2u) << policy.toStdString();
+        EXPECT_EQ(run.prompt.asked()[1].text, "File:  " + run.dir.folder() + "nr  Already Exists, Skip File??");
+        EXPECT_EQ(run.dir.read("nr"), "keep");
+        EXPECT_TRUE(run.dir.exists("r"));
+        EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+    }
+}
+
 TEST_F(RenameRunTest, PrefixNumberRemovingNamesMeetsItsOwnFirstResult) {
     listFiles({"a.txt", "b.txt"});
     messages(true);
