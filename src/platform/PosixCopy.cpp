@@ -134,7 +134,8 @@ FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) 
     const long nameMax = folderFacts(from.folder, sourceBytes).nameMax;
     if (FsError e = posix::checkNewName(targetName, targetBytes.size() - folderBytes.size(), nameMax)) return e;
 
-    FdGuard in(::open(sourceBytes.constData(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking so that a named pipe in the list cannot hang the run.
+    FdGuard in(::open(sourceBytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0) return pathError(errno, source);
     struct stat st {};
     if (::fstat(in.get(), &st) != 0) return pathError(errno, source);

@@ -66,8 +66,9 @@ struct DirCloser {
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
+// An empty folder stays empty (and is not found) rather than becoming "/".
 QString withSlash(QString folder) {
-    if (!folder.endsWith(u'/')) folder.append(u'/');
+    if (!folder.isEmpty() && !folder.endsWith(u'/')) folder.append(u'/');
     return folder;
 }
 

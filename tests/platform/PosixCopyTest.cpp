@@ -110,6 +110,8 @@ TEST_F(PosixCopy, RefusesTargetsItMustNotReplace) {
     EXPECT_EQ(fs.CopyFile(dir.makeFile("a.txt"), other.folder() + "a.txt").code, FsLeavesFolder);
     EXPECT_EQ(fs.CopyFile(at("absent.txt"), at("b.txt")).code, ENOENT);
     EXPECT_EQ(fs.CopyFile(dir.makeFolder("sub"), at("b.txt")).code, EINVAL);
+    ASSERT_EQ(::mkfifo(test::enc(at("pipe")).constData(), 0644), 0);
+    EXPECT_EQ(fs.CopyFile(at("pipe"), at("b.txt")).code, EINVAL) << "a named pipe is refused, not waited on";
     EXPECT_FALSE(dir.exists("b.txt"));
 }
 

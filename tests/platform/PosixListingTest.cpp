@@ -96,6 +96,7 @@ TEST_F(PosixListing, SubfoldersAreFullPathsInNameOrder) {
     }
     QStringList paths;
     EXPECT_EQ(fs.ListSubfolders(dir.folder() + "absent", paths).code, ENOENT);
+    EXPECT_EQ(fs.ListSubfolders("", paths).code, ENOENT) << "an empty folder is not the root";
 }
 
 TEST_F(PosixListing, ScanAdmitsWhatItIsAskedFor) {
@@ -141,6 +142,8 @@ TEST_F(PosixListing, ScanFillsBitsAndLengths) {
     for (const DirEntry& entry : entries) EXPECT_TRUE(entry.name != "." && entry.name != "..");
 
     EXPECT_EQ(fs.ScanDirectory(dir.folder() + "absent/", "*", 0, false, entries).code, ENOENT);
+    QStringList names;
+    EXPECT_EQ(fs.ListFiles("", "*", true, names).code, ENOENT);
 }
 
 TEST_F(PosixListing, FindNameSeesOnlyWhatALookupMay) {
