@@ -2,10 +2,11 @@
 // beside a plain renameat2 loop over the same names; and the same run over
 // 100,000 against 50,000 files, which should grow no worse than linearly.
 //
-// Each timing renames every file of its folder once. The run and the
-// baseline take turns on the same files: the run adds "p", the baseline takes
-// it off again, so both rename the same number of equally long names in an
-// equally full folder.
+// Each timing renames the first count files of the folder once. The run and
+// the baseline take turns on the same files: the run adds "p", the baseline
+// takes it off again, so both rename the same number of equally long names in
+// an equally full folder. The scaling compares 100,000 with 50,000 files of
+// the same folder, so that it measures the run, not the folder's size.
 
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -45,7 +46,7 @@ public:
 
 // A folder of count empty files named f000000, f000001, ...
 struct FileFolder {
-    FileFolder(const QString& root, int count) : path(root + QStringLiteral("/files%1/").arg(count)) {
+    FileFolder(const QString& root, int count) : path(root + QStringLiteral("/files/")) {
         QDir().mkpath(path);
         names.reserve(count);
         for (int i = 0; i < count; ++i) {
@@ -68,12 +69,14 @@ public:
         state.selection.listedFolder = emptyFolder;
     }
 
-    // The run adds "p" to every name of the folder.
-    double timeRun(const FileFolder& folder) {
+    // The run adds "p" to the first count names of the folder.
+    double timeRun(const FileFolder& folder, std::size_t count) {
         auto setup = [&] {
             state.selection.renameList.clearFiles();
-            for (const QString& name : folder.names)
+            for (std::size_t i = 0; i < count; ++i) {
+                const QString& name = folder.names[i];
                 state.selection.renameList.appendFile({folder.path + name, name, folder.path});
+            }
             state.history.lines.clear();
             state.journal.rows.clear();
         };
@@ -81,12 +84,13 @@ public:
     }
 
     // The baseline takes the "p" off again with renameat2, never replacing.
-    static double timeBaseline(const FileFolder& folder) {
+    static double timeBaseline(const FileFolder& folder, std::size_t count) {
         std::vector<QByteArray> from, to;
         auto setup = [&] {
             from.clear();
             to.clear();
-            for (const QString& name : folder.names) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const QString& name = folder.names[i];
                 from.push_back(QFile::encodeName(folder.path + QLatin1Char('p') + name));
                 to.push_back(QFile::encodeName(folder.path + name));
             }
@@ -113,17 +117,17 @@ int main() {
     if (!root.isValid()) return 1;
     const QString empty = root.path() + QStringLiteral("/empty");
     QDir().mkpath(empty);
-    FileFolder large(root.path(), 100000);
-    FileFolder half(root.path(), 50000);
+    constexpr std::size_t kFiles = 100000;
+    FileFolder folder(root.path(), int(kFiles));
     Bench bench(empty);
 
     constexpr int kRounds = 5;
     double ours = 1e300, baseline = 1e300, ours50 = 1e300;
     for (int round = 0; round < kRounds; ++round) {
-        ours = std::min(ours, bench.timeRun(large));
-        baseline = std::min(baseline, Bench::timeBaseline(large));
-        ours50 = std::min(ours50, bench.timeRun(half));
-        Bench::timeBaseline(half);  // names back without the prefix
+        ours = std::min(ours, bench.timeRun(folder, kFiles));
+        baseline = std::min(baseline, Bench::timeBaseline(folder, kFiles));
+        ours50 = std::min(ours50, bench.timeRun(folder, kFiles / 2));
+        Bench::timeBaseline(folder, kFiles / 2);  // names back without the prefix
     }
     tv::bench::printComparison("rename_run", ours, baseline, 1.5);
     tv::bench::printRatio("rename_run_scaling", ours / ours50, 2.2);
