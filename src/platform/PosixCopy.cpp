@@ -124,15 +124,11 @@ FsError PosixFileSystem::checkCopyTarget(const QString& target, const QByteArray
 }
 
 FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) {
-    const posix::SplitPath from = posix::splitPath(source);
-    QStringView targetName;
-    if (FsError e = posix::nameInSameFolder(from, target, targetName)) return e;
-    QByteArray sourceBytes, targetBytes;
-    if (FsError e = encodePath(source, sourceBytes)) return e;
-    if (FsError e = encodePath(target, targetBytes)) return e;
+    PathPair pair;
+    if (FsError e = preparePair(source, target, pair)) return e;
+    const QByteArray& sourceBytes = pair.fromBytes;
+    const QByteArray& targetBytes = pair.toBytes;
     const QByteArray folderBytes = posix::folderOf(sourceBytes);
-    const long nameMax = folderFacts(from.folder, sourceBytes).nameMax;
-    if (FsError e = posix::checkNewName(targetName, targetBytes.size() - folderBytes.size(), nameMax)) return e;
 
     // Non-blocking so that a named pipe in the list cannot hang the run.
     FdGuard in(::open(sourceBytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

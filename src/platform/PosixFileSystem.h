@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include "platform/FileSystem.h"
+#include "platform/PosixPath.h"
 
 namespace tv {
 
@@ -72,6 +73,16 @@ private:
     // True when a plain lookup may see the entry (no hidden or system bit).
     bool visibleToLookup(QStringView name, const QByteArray& path, const struct stat& st);
     QString findStoredName(QStringView name, const QByteArray& folderBytes);
+
+    // The source and target of a rename or copy: checked to lie in one
+    // folder and give a valid name, and encoded.
+    struct PathPair {
+        posix::SplitPath from;
+        QStringView newName;
+        QByteArray fromBytes, toBytes;
+        FolderFacts facts;
+    };
+    FsError preparePair(const QString& source, const QString& target, PathPair& pair);
 
     // A rename that never replaces; falls back where the flag is refused.
     FsError moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText);

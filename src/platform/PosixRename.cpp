@@ -43,22 +43,25 @@ QByteArray PosixFileSystem::temporaryName(const QByteArray& folderBytes, const c
     return folderBytes + name;
 }
 
-FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPath) {
-    const posix::SplitPath old = posix::splitPath(oldPath);
-    QStringView newName;
-    if (FsError e = posix::nameInSameFolder(old, newPath, newName)) return e;
-    QByteArray from, to;
-    if (FsError e = encodePath(oldPath, from)) return e;
-    if (FsError e = encodePath(newPath, to)) return e;
-    const FolderFacts facts = folderFacts(old.folder, from);
-    const qsizetype folderBytes = posix::folderLength(from);  // the same in both paths
-    if (FsError e = posix::checkNewName(newName, to.size() - folderBytes, facts.nameMax)) return e;
+FsError PosixFileSystem::preparePair(const QString& source, const QString& target, PathPair& pair) {
+    pair.from = posix::splitPath(source);
+    if (FsError e = posix::nameInSameFolder(pair.from, target, pair.newName)) return e;
+    if (FsError e = encodePath(source, pair.fromBytes)) return e;
+    if (FsError e = encodePath(target, pair.toBytes)) return e;
+    pair.facts = folderFacts(pair.from.folder, pair.fromBytes);
+    const qsizetype folderBytes = posix::folderLength(pair.fromBytes);  // the same in both paths
+    return posix::checkNewName(pair.newName, pair.toBytes.size() - folderBytes, pair.facts.nameMax);
+}
 
+FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPath) {
+    PathPair pair;
+    if (FsError e = preparePair(oldPath, newPath, pair)) return e;
     // Where "a.txt" is found under "A.TXT" the target is the source itself,
     // and the system would call it taken: step aside through another name.
-    if (facts.caseInsensitive && newName != old.name && newName.compare(old.name, Qt::CaseInsensitive) == 0)
-        return renameViaTemporary(from, to, posix::folderOf(from), oldPath);
-    return moveNoReplace(from, to, oldPath);
+    const QStringView oldName = pair.from.name;
+    if (pair.facts.caseInsensitive && pair.newName != oldName && pair.newName.compare(oldName, Qt::CaseInsensitive) == 0)
+        return renameViaTemporary(pair.fromBytes, pair.toBytes, posix::folderOf(pair.fromBytes), oldPath);
+    return moveNoReplace(pair.fromBytes, pair.toBytes, oldPath);
 }
 
 FsError PosixFileSystem::moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText) {

@@ -126,6 +126,21 @@ TEST_F(PosixListing, ScanAdmitsWhatItIsAskedFor) {
     EXPECT_EQ(scanned(AttrFolder, "*.txt"), QStringList({"B.TXT", "a.txt", "folder.txt", "ro.txt"}));
 }
 
+TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
+    // Scanning 100,000 files must not read an attribute per file when the
+    // caller admits hidden and system entries anyway.
+    test::CountingFileSystem counting;
+    std::vector<DirEntry> entries;
+    ASSERT_TRUE(counting.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AttrSystem, true, entries).ok());
+    EXPECT_EQ(counting.reads, 0);
+    QStringList names;
+    ASSERT_TRUE(counting.ListFiles(dir.path(), "*", true, names).ok());
+    EXPECT_EQ(counting.reads, 0);
+    // Without them, only entries the name does not already decide are read.
+    ASSERT_TRUE(counting.ListFiles(dir.path(), "*.doc", false, names).ok());
+    EXPECT_EQ(counting.reads, 1);
+}
+
 TEST_F(PosixListing, ScanFillsBitsAndLengths) {
     std::vector<DirEntry> entries;
     ASSERT_TRUE(fs.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AttrSystem, true, entries).ok());
