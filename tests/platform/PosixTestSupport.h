@@ -71,6 +71,18 @@ protected:
     int writeDosAttrib(const QByteArray&, const QByteArray&) override { return ENOTSUP; }
 };
 
+// Counts how often the stored attributes are read.
+class CountingFileSystem : public PosixFileSystem {
+public:
+    int reads = 0;
+
+protected:
+    int readDosAttrib(const QByteArray& path, QByteArray& value) override {
+        ++reads;
+        return PosixFileSystem::readDosAttrib(path, value);
+    }
+};
+
 // A folder that matches names without regard to case (vfat, casefold ext4).
 class CaseInsensitiveFileSystem : public PosixFileSystem {
 public:
