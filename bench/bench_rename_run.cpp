@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUtil.h"
+#include "SelectionBench.h"
 #include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
 
@@ -30,14 +31,6 @@
 namespace {
 
 using namespace tv;
-
-class NoPrompt : public Prompt {
-public:
-    PromptAnswer ask(const QString& text, const QString&, PromptButtons, PromptIcon) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return PromptAnswer::Ok;
-    }
-};
 
 class NoSimulation : public SimulationOpener {
 public:
@@ -104,7 +97,7 @@ public:
     }
 
     PosixFileSystem fs;
-    NoPrompt prompt;
+    tv::bench::NoPrompt prompt;
     MemoryStatusReporter status;
     NoSimulation simulation;
     AppState state;
