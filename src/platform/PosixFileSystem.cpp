@@ -268,28 +268,44 @@ FsError PosixFileSystem::SetAttributes(const QString& path, std::uint32_t bits) 
         newMode = mode & ~mode_t(0222);
     else if ((mode & 0222) == 0)
         newMode = mode | S_IWUSR | (0022 & ~umask_);
-    // Without write permission a user may not write the extended attribute,
-    // so it is written while the entry is still (or already) writable.
-    const mode_t during = needWrite ? (newMode | S_IWUSR) : newMode;
+    // A user may write the extended attribute only while the entry is
+    // writable: write permission is given back before it is written, and
+    // taken away only after.
+    mode_t current = mode;
+    auto changeMode = [&](mode_t to) {
+        if (to == current) return 0;
+        if (::chmod(bytes.constData(), to) != 0) return errno;
+        current = to;
+        return 0;
+    };
+    auto undo = [&](bool restoreStored) {
+        if (restoreStored) {
+            if (stored.present)
+                writeDosAttrib(bytes, stored.raw);
+            else
+                ::lremovexattr(bytes.constData(), dosattrib::kXattrName);
+        }
+        changeMode(mode);
+    };
 
-    if (during != mode && ::chmod(bytes.constData(), during) != 0) return pathError(errno, path);
+    if (!(bits & AttrReadOnly)) {
+        if (int e = changeMode(newMode)) return pathError(e, path);
+    }
     if (needWrite) {
-        if (int e = writeDosAttrib(bytes, dosattrib::encode(newStored, stored.raw))) {
-            if (during != mode) ::chmod(bytes.constData(), mode);
+        const QByteArray value = dosattrib::encode(newStored, stored.raw);
+        int e = writeDosAttrib(bytes, value);
+        if ((e == EACCES || e == EPERM) && !(current & S_IWUSR) && changeMode(current | S_IWUSR) == 0)
+            e = writeDosAttrib(bytes, value);  // read-only already, and staying so
+        if (e) {
+            undo(false);
             if (e == ENOTSUP || e == EOPNOTSUPP)
                 return {FsCannotStoreAttribute,
                         QStringLiteral("cannot store attributes on %1: its file system keeps no extended attributes").arg(path)};
             return pathError(e, path);
         }
     }
-    if (newMode != during && ::chmod(bytes.constData(), newMode) != 0) {
-        int e = errno;
-        // Put back what was there so the entry does not end half changed.
-        if (stored.present)
-            writeDosAttrib(bytes, stored.raw);
-        else
-            ::lremovexattr(bytes.constData(), dosattrib::kXattrName);
-        ::chmod(bytes.constData(), mode);
+    if (int e = changeMode(newMode)) {
+        undo(needWrite);  // so the entry does not end half changed
         return pathError(e, path);
     }
     return {};
