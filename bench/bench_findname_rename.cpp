@@ -52,10 +52,14 @@ int main() {
 
     tv::PosixFileSystem fs;
     int failures = 0;
+    auto renameBack = [&] {  // untimed: every round starts from the old names
+        for (int i = 0; i < kFiles; ++i)
+            ::syscall(SYS_renameat2, AT_FDCWD, toBytes[i].constData(), AT_FDCWD, fromBytes[i].constData(), 1);
+    };
     double ours = 1e300, baseline = 1e300;
-    // Each round renames forward with the program's calls, then back with
-    // the bare system call, so both work on the same folder and names.
+    // Rounds alternate so that both meet the machine in the same moods.
     for (int round = 0; round < kRounds; ++round) {
+        renameBack();
         ours = std::min(ours, tv::bench::timeOnce([&] {
             for (int i = 0; i < kFiles; ++i) {
                 if (fs.FindName(toText[i]) == toName[i]) {
@@ -65,9 +69,10 @@ int main() {
                 if (fs.RenamePath(fromText[i], toText[i])) ++failures;
             }
         }));
+        renameBack();
         baseline = std::min(baseline, tv::bench::timeOnce([&] {
             for (int i = 0; i < kFiles; ++i)
-                if (::syscall(SYS_renameat2, AT_FDCWD, toBytes[i].constData(), AT_FDCWD, fromBytes[i].constData(), 1) != 0)
+                if (::syscall(SYS_renameat2, AT_FDCWD, fromBytes[i].constData(), AT_FDCWD, toBytes[i].constData(), 1) != 0)
                     ++failures;
         }));
     }
