@@ -20,7 +20,18 @@ namespace tv {
 //  - Renames never replace an entry, not even in a race with another
 //    program; copies replace their target atomically or not at all.
 //  - Symbolic links are entries in their own right and are never followed,
-//    except that a copy copies what the link points to.
+//    except that a copy copies what the link points to. A link to a folder
+//    is not a subfolder; it is listed among the files.
+//  - Names are bytes on Linux; see PosixPath.h for names that are not UTF-8.
+//  - FindName reads the folder only where names are matched without regard
+//    to case (vfat, exfat, ntfs3, SMB, case-folded ext4 folders); elsewhere
+//    it is one lstat.
+//  - ListSubfolders lists hidden and system folders too, as the file
+//    listing lists hidden and system files when asked.
+//  - ScanDirectory fills the folder bit, hidden for dot-names and, where it
+//    had to read them to filter, the stored bits; read-only only where it
+//    read the entry's mode (for a length, or a file system without types).
+//  - A rename to the very same name fails as any rename onto a taken name.
 // The protected hooks are the system calls tests need to make fail.
 class PosixFileSystem : public FileSystem {
 public:
