@@ -1,5 +1,7 @@
 #include <limits>
 
+#include <QSet>
+
 #include "runs/Passes.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -68,11 +70,17 @@ private:
         // A copy: the list entry is replaced below.
         const RenameEntry entry = s_.selection.renameList.files()[i];
         std::uint64_t candidate = 0;
+        // New names of this entry the policy has passed by. The policy looks at
+        // the entry itself, so a later candidate that builds the same name
+        // again would only meet the same answer; with IncBy 0 every candidate
+        // builds the same name and a wide range would retry for ever.
+        QSet<QString> refused;
         for (;;) {
             const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, i, Padding::ZeroPad, candidate);
             if (rule.result.isSkip()) return RunOutcome::Continue;
             if (rule.result.isFailure()) return RunOutcome::Failed;
             const QString& newName = rule.result.name;
+            if (refused.contains(newName)) return RunOutcome::Continue;
             // The entry's full path is its folder + its name.
             paths_ = {entry.fullPath, entry.folder + newName};
 
@@ -95,6 +103,7 @@ private:
                 // Search# tries the entry's next candidate; the others are done.
                 if (pass != Pass::SearchNum || rule.candidate == std::numeric_limits<std::uint64_t>::max())
                     return RunOutcome::Continue;
+                refused.insert(newName);
                 candidate = rule.candidate + 1;
                 continue;
             }

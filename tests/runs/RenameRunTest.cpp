@@ -404,6 +404,24 @@ TEST_F(RenameRunTest, SkippedSearchNumberTriesTheNextCandidate) {
     EXPECT_EQ(dir.names(), QStringList{"a1b8"});
 }
 
+TEST_F(RenameRunTest, SkippedSearchNumberDoesNotRetryTheSameNameAcrossAWideRange) {
+    // IncBy 0 gives every candidate the same text and so the same new name;
+    // the range spans nearly all of 64 bits. Passing the entry by once must
+    // end it, not retry each candidate.
+    listFiles({"a1.txt"});
+    setAttributes("a1.txt", AttrReadOnly);
+    messages(true, "Skip");
+    state.page = CommandPage::NumberCommands;
+    state.commands.searchNum = "1";
+    state.commands.endNum = "18446744073709551615";
+    state.commands.replaceNum = "7";
+    state.commands.incBy = "0";
+    prompt.then(A::Yes);
+    RenameRun(state);
+    EXPECT_EQ(dir.names(), QStringList{"a1.txt"});
+    EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+}
+
 TEST_F(RenameRunTest, SimulationOpensTheWindowAndTouchesNothing) {
     listFiles({"a"});
     messages(true);
