@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <utility>
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +70,32 @@ struct SelectionRig {
     Preferences prefs;
     Selection selection;
 };
+
+// CPU seconds of one call of fn, kernel time included. The machine the
+// benchmarks share is often busy with builds; time spent waiting for a
+// processor says nothing about the code, while wall time would count it.
+inline double cpuTimeOnce(const std::function<void()>& fn) {
+    auto now = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    const double t0 = now();
+    fn();
+    return now() - t0;
+}
+
+// Best CPU time of reps turns of two calls taking turns, so a busy moment
+// hits both alike.
+inline std::pair<double, double> bestOfTurns(int reps, const std::function<double()>& first,
+                                             const std::function<double()>& second) {
+    double a = 1e300, b = 1e300;
+    for (int i = 0; i < reps; ++i) {
+        a = std::min(a, first());
+        b = std::min(b, second());
+    }
+    return {a, b};
+}
 
 // Creates an empty file; the benchmarks make many, so plain system calls.
 inline void touch(const QByteArray& path) {

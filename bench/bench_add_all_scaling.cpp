@@ -1,7 +1,8 @@
 // Add All of 200,000 select-list entries against 100,000 into a rename list
 // that already holds an entry, so every entry meets the presence check; and
 // the same for a drop of as many files. Both should grow about linearly.
-// The two sizes take turns, so a busy moment of the machine hits both alike.
+// The two sizes take turns, so a busy moment of the machine hits both alike;
+// times are CPU times.
 
 #include "BenchUtil.h"
 #include "SelectionBench.h"
@@ -28,7 +29,10 @@ void seed(Selection& s) {
 
 struct AddAllCase {
     explicit AddAllCase(int count) : rig(fs) { rig.selection.selectList.files = selectFiles(count); }
-    double time() { return timeBest(1, [&] { seed(rig.selection); }, [&] { rig.selection.AddAll(); }); }
+    double time() {
+        seed(rig.selection);
+        return cpuTimeOnce([&] { rig.selection.AddAll(); });
+    }
     MemoryFileSystem fs;
     SelectionRig rig;
 };
@@ -37,7 +41,10 @@ struct DropCase {
     explicit DropCase(int count) : rig(fs) {
         for (const SelectFile& f : selectFiles(count)) paths.append(f.folder + f.name);
     }
-    double time() { return timeBest(1, [&] { seed(rig.selection); }, [&] { rig.selection.AddDropped(paths); }); }
+    double time() {
+        seed(rig.selection);
+        return cpuTimeOnce([&] { rig.selection.AddDropped(paths); });
+    }
     MemoryFileSystem fs;
     SelectionRig rig;
     QStringList paths;
@@ -46,11 +53,7 @@ struct DropCase {
 template <typename Case>
 void compare(const char* name, const char* what) {
     Case small(100000), large(200000);
-    double bestSmall = 1e300, bestLarge = 1e300;
-    for (int i = 0; i < 11; ++i) {
-        bestSmall = std::min(bestSmall, small.time());
-        bestLarge = std::min(bestLarge, large.time());
-    }
+    const auto [bestSmall, bestLarge] = bestOfTurns(11, [&] { return small.time(); }, [&] { return large.time(); });
     std::printf("%s: 100,000 %s %.4f s, 200,000 %s %.4f s\n", name, what, bestSmall, what, bestLarge);
     printRatio(name, bestLarge / bestSmall, 2.2);
 }

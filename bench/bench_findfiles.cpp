@@ -1,5 +1,6 @@
 // The recursive search over a tree of 100,000 files in 1,000 folders, beside
 // a plain readdir walk that asks fstatat about every entry of the same tree.
+// Both take turns and are timed in CPU seconds, kernel time included.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,13 +74,10 @@ int main() {
     const std::string rootText = QFile::encodeName(root).toStdString();
     Walk w;
     walk(rootText, w);  // warm the cache for both
-    // Taking turns, so a busy moment of the machine hits both alike.
-    double baseline = 1e300, ours = 1e300;
-    for (int i = 0; i < 5; ++i) {
+    const auto [baseline, ours] = bestOfTurns(5, [&] {
         w = Walk();
-        baseline = std::min(baseline, timeOnce([&] { walk(rootText, w); }));
-        ours = std::min(ours, timeOnce([&] { s.RecurseFolders(); }));
-    }
+        return cpuTimeOnce([&] { walk(rootText, w); });
+    }, [&] { return cpuTimeOnce([&] { s.RecurseFolders(); }); });
     if (w.files != s.selectList.files.size() || w.folders != s.selectList.folders.size())
         std::fprintf(stderr, "found %zu files in %zu folders against %llu in %llu\n", s.selectList.files.size(),
                      s.selectList.folders.size(), (unsigned long long)w.files, (unsigned long long)w.folders);

@@ -1,7 +1,7 @@
 // The folder order rule: Add All and Add of 40,000 folders of mixed depth
 // against 20,000, into an empty folder list. Both should grow about
 // linearly, however the depths are mixed. The two sizes take turns, so a
-// busy moment of the machine hits both alike.
+// busy moment of the machine hits both alike; times are CPU times.
 
 #include <random>
 
@@ -34,8 +34,8 @@ struct FolderCase {
         rig.selection.selectList.folders = mixedDepths(count);
     }
     double time() {
-        return timeBest(1, [&] { rig.selection.RemoveAll(); },
-                        [&] { all ? rig.selection.AddAll() : rig.selection.AddSelected(); });
+        rig.selection.RemoveAll();
+        return cpuTimeOnce([&] { all ? rig.selection.AddAll() : rig.selection.AddSelected(); });
     }
     MemoryFileSystem fs;
     SelectionRig rig;
@@ -44,11 +44,7 @@ struct FolderCase {
 
 void compare(const char* name, bool all) {
     FolderCase small(20000, all), large(40000, all);
-    double bestSmall = 1e300, bestLarge = 1e300;
-    for (int i = 0; i < 15; ++i) {
-        bestSmall = std::min(bestSmall, small.time());
-        bestLarge = std::min(bestLarge, large.time());
-    }
+    const auto [bestSmall, bestLarge] = bestOfTurns(15, [&] { return small.time(); }, [&] { return large.time(); });
     std::printf("%s: %s of 20,000 folders %.4f s, 40,000 folders %.4f s\n", name, all ? "Add All" : "Add",
                 bestSmall, bestLarge);
     printRatio(name, bestLarge / bestSmall, 2.5);

@@ -1,5 +1,6 @@
 // RefreshSelectLists of a folder of 100,000 files, beside a plain readdir of
-// the same folder whose names are then sorted.
+// the same folder whose names are then sorted. Both take turns and are
+// timed in CPU seconds, kernel time included.
 
 #include <dirent.h>
 
@@ -48,12 +49,8 @@ int main() {
     s.listedFolder = folder;
     std::size_t listed = 0;
     sortedReaddir(folderBytes);  // warm the cache for both
-    // Taking turns, so a busy moment of the machine hits both alike.
-    double baseline = 1e300, ours = 1e300;
-    for (int i = 0; i < 11; ++i) {
-        baseline = std::min(baseline, timeOnce([&] { listed = sortedReaddir(folderBytes); }));
-        ours = std::min(ours, timeOnce([&] { s.RefreshSelectLists(); }));
-    }
+    const auto [baseline, ours] = bestOfTurns(11, [&] { return cpuTimeOnce([&] { listed = sortedReaddir(folderBytes); }); },
+                                              [&] { return cpuTimeOnce([&] { s.RefreshSelectLists(); }); });
     if (listed != s.selectList.files.size())
         std::fprintf(stderr, "listed %zu against %zu\n", s.selectList.files.size(), listed);
     printComparison("refresh_select_lists", ours, baseline, 2.0);

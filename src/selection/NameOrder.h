@@ -5,9 +5,9 @@
 namespace tv {
 
 // Sorts names as the file listings order them: by name without regard to
-// case, names equal but for case in their exact order. Each name is folded
-// once instead of at every comparison, which is what a folder of 100,000
-// files spends its time on.
+// case, names equal but for case in their exact order. The beginning of
+// each name is folded once instead of at every comparison, which is what a
+// folder of 100,000 files spends its time on.
 void sortNamesIgnoringCase(QStringList& names);
 
 }  // namespace tv

@@ -6,17 +6,33 @@ namespace tv {
 
 int folderDepth(const QString& path) { return static_cast<int>(path.count(QLatin1Char('/'))); }
 
-void RenameList::reserveFiles(std::size_t count) {
-    // Never less than doubling: adds of a few entries at a time must not
-    // make every add grow the list again.
-    if (count > files_.capacity()) files_.reserve(std::max(count, 2 * files_.capacity()));
+namespace {
+
+// Never less than doubling: adds of a few entries at a time must not make
+// every add grow the set again.
+void reserveSet(QSet<QString>& set, std::size_t count) {
     const auto wanted = static_cast<qsizetype>(count);
-    if (wanted > filePaths_.capacity()) filePaths_.reserve(std::max(wanted, 2 * filePaths_.capacity()));
+    if (wanted > set.capacity()) set.reserve(std::max(wanted, 2 * set.capacity()));
 }
 
+// Inserts path unless present, hashing it once; returns whether it did.
+bool insertNew(QSet<QString>& set, const QString& path) {
+    const qsizetype before = set.size();
+    set.insert(path);
+    return set.size() != before;
+}
+
+}  // namespace
+
+void RenameList::reserveFiles(std::size_t count) {
+    if (count > files_.capacity()) files_.reserve(std::max(count, 2 * files_.capacity()));
+    reserveSet(filePaths_, count);
+}
+
+void RenameList::reserveFolders(std::size_t count) { reserveSet(folderPaths_, count); }
+
 bool RenameList::appendFile(const RenameEntry& entry) {
-    if (filePaths_.contains(entry.fullPath)) return false;
-    filePaths_.insert(entry.fullPath);
+    if (!insertNew(filePaths_, entry.fullPath)) return false;
     files_.push_back(entry);
     return true;
 }
@@ -48,7 +64,7 @@ void RenameList::clearFiles() {
 // first entry whose depth is less than or equal to its own. Every case is
 // the top or the bottom of the run of its own depth.
 bool RenameList::insertFolder(const QString& path, FolderOrder order) {
-    if (folderPaths_.contains(path)) return false;
+    if (!insertNew(folderPaths_, path)) return false;
     FolderEntry entry{path, folderDepth(path)};
     bool atBottom = false;
     if (!folderGroups_.empty()) {
@@ -62,7 +78,6 @@ bool RenameList::insertFolder(const QString& path, FolderOrder order) {
         group.push_back(std::move(entry));
     else
         group.push_front(std::move(entry));
-    folderPaths_.insert(path);
     foldersStale_ = true;
     return true;
 }

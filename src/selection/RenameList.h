@@ -52,6 +52,7 @@ public:
     // Makes room for count files in all, so a large add grows the list and
     // its set once instead of step by step.
     void reserveFiles(std::size_t count);
+    void reserveFolders(std::size_t count);
     // Appends unless the full path is present already; returns whether it did.
     bool appendFile(const RenameEntry& entry);
     // Inserts by the folder order rule unless present; returns whether it did.

@@ -44,8 +44,9 @@ void Selection::addFiles(bool selectedOnly) {
     for (qsizetype i = 0; i <= last; ++i) {
         const SelectFile& file = selectList.files[static_cast<std::size_t>(i)];
         if (selectedOnly && !file.selected) continue;
-        RenameEntry entry{file.folder + file.name, file.name, file.folder};
-        if (renameList.containsFile(entry.fullPath)) {
+        // Appending checks for the full path already; nothing is shown
+        // between that check and the status below, so their order is free.
+        if (!renameList.appendFile(RenameEntry{file.folder + file.name, file.name, file.folder})) {
             if (!selectedOnly && i > 0) reportProgressAt(status_, i, last);
             continue;
         }
@@ -53,7 +54,6 @@ void Selection::addFiles(bool selectedOnly) {
             status_.setStatusText(kAddingToEmpty);
             toldAdding = true;
         }
-        renameList.appendFile(entry);
         if (i > 0) reportProgressAt(status_, i, last);
     }
     finishAdd(false);
@@ -65,6 +65,7 @@ void Selection::addFolders(bool selectedOnly) {
     status_.setBusy(true);
     status_.setStatusText(kCheckingFolders);
     const FolderOrder order = selectedOnly ? FolderOrder::Add : FolderOrder::AddAll;
+    renameList.reserveFolders(renameList.folders().size() + selectList.folders.size());
     const qsizetype last = static_cast<qsizetype>(selectList.folders.size()) - 1;
     for (qsizetype i = 0; i <= last; ++i) {
         if (i > 0) reportProgressAt(status_, i, last);
@@ -95,20 +96,19 @@ void Selection::AddDropped(const QStringList& paths) {
             isFolder[static_cast<std::size_t>(k - 1)] = true;
             continue;
         }
-        if (!wasEmpty) {
-            reportProgressAt(status_, k, n);
-            if (renameList.containsFile(path)) continue;
-        } else if (!toldAdding) {
+        if (!wasEmpty) reportProgressAt(status_, k, n);
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        // Appending checks for the path already, whether or not the list
+        // was empty: the same file dropped twice is still kept once.
+        if (!renameList.appendFile(RenameEntry{path, path.mid(slash + 1), path.left(slash + 1)})) continue;
+        if (wasEmpty && !toldAdding) {
             status_.setStatusText(kAddingToEmpty);
             toldAdding = true;
         }
-        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString folder = path.left(slash + 1);
-        // The same file dropped twice onto an empty list is still kept once.
-        renameList.appendFile(RenameEntry{path, path.mid(slash + 1), folder});
         reportProgressAt(status_, k, n);
     }
     status_.setStatusText(kCheckingFolders);
+    renameList.reserveFolders(renameList.folders().size() + static_cast<std::size_t>(n));
     for (qsizetype k = 1; k <= n; ++k) {
         if (!isFolder[static_cast<std::size_t>(k - 1)]) continue;
         reportProgressAt(status_, k, n);

@@ -1,5 +1,7 @@
 #include <random>
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include "selection/RenameList.h"

@@ -167,7 +167,9 @@ namespace {
 
 TEST(NameOrder, SortsAsTheFileListingDoes) {
     TempDir tmp;
-    const QStringList names{"b", "B", "a", "Ä", "ä", "é", "E", "z10", "Z2", "_x", "ß", "ss", "Σ", "σ", "ς", "1", "A.b"};
+    const QStringList names{"b", "B", "a", "Ä", "ä", "é", "E", "z10", "Z2", "_x", "ß", "ss", "Σ", "σ", "ς", "1", "A.b",
+                             "abcdefghijklmnopQ", "abcdefghijklmnopq", "ABCDEFGHIJKLMNOPa", "abcdefghijklmnop",
+                             "abcdefghijklmnoß", "ABCDEFGHIJKLMNOSS"};
     for (const QString& n : names) tmp.makeFile(n);
     PosixFileSystem fs;
     QStringList listed;
