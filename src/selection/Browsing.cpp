@@ -110,28 +110,21 @@ void Selection::setFilter(const QString& text) {
 void Selection::ToggleFolderMode(CommandSet& commands) {
     const bool toFolders = renameList.mode() == ListMode::Files;
     renameList.setMode(toFolders ? ListMode::Folders : ListMode::Files);
+    // The other list is shown now, and nothing of it is selected.
     view.renameListSelected = -1;
     view.removeEnabled = false;
-    if (toFolders) {
-        view.modeButtonCaption = QStringLiteral("Show Files");
-        view.heading = QStringLiteral("Folder Select Window");
-        view.fileOnlyFieldsEnabled = false;
-        view.copyAsEnabled = false;
-        status_.setStatusText(QStringLiteral("Select Folders To Be Renamed"));
-        view.countCaption = QStringLiteral("Folders Selected");
-        view.countLabel = QString::number(renameList.folders().size());
-        view.removeAllEnabled = !renameList.folders().empty();
-    } else {
-        view.modeButtonCaption = QStringLiteral("Show Folders");
-        view.heading = QStringLiteral("File Select Window");
-        view.fileOnlyFieldsEnabled = true;
-        view.renameEnabled = true;
-        view.copyAsEnabled = true;
-        status_.setStatusText(QStringLiteral("Select Files To Be Renamed"));
-        view.countCaption = QStringLiteral("Files Selected");
-        view.countLabel = QString::number(renameList.files().size());
-        view.removeAllEnabled = !renameList.files().empty();
-    }
+    view.modeButtonCaption = toFolders ? QStringLiteral("Show Files") : QStringLiteral("Show Folders");
+    view.heading = toFolders ? QStringLiteral("Folder Select Window") : QStringLiteral("File Select Window");
+    view.fileOnlyFieldsEnabled = !toFolders;
+    // Folders mode disables Copy As and leaves Rename; files mode enables both.
+    view.copyAsEnabled = !toFolders;
+    if (!toFolders) view.renameEnabled = true;
+    status_.setStatusText(toFolders ? QStringLiteral("Select Folders To Be Renamed")
+                                    : QStringLiteral("Select Files To Be Renamed"));
+    view.countCaption = toFolders ? QStringLiteral("Folders Selected") : QStringLiteral("Files Selected");
+    const std::size_t count = toFolders ? renameList.folders().size() : renameList.files().size();
+    view.countLabel = QString::number(count);
+    view.removeAllEnabled = count > 0;
     // Clear Commands also unchecks the attribute boxes, which the way to
     // folders mode asks for and the way back leaves as Clear Commands left them.
     clearCommands(commands);

@@ -39,25 +39,22 @@ TEST_F(Browsing, ChangeDriveRootsTheTreeAndListsTheRoot) {
     EXPECT_EQ(selectFilePaths(), (QStringList{"/mnt/usb/photo.jpg"}));
 }
 
-TEST_F(Browsing, AnUnavailableDriveGoesBackToTheLastGoodOne) {
-    sel.ChangeDrive("/mnt/usb");
-    prompt.then(PromptAnswer::Ok);
-    sel.ChangeDrive("/mnt/empty");
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    expectUnavailable(0, "/mnt/empty/");
-    EXPECT_EQ(sel.driveText, "/mnt/usb/");
-    EXPECT_EQ(sel.treeRoot, "/mnt/usb/");
-    EXPECT_EQ(Selection::LastGoodDrive(), "/mnt/usb/");
-}
-
-TEST_F(Browsing, BeforeAnyGoodDriveAFailureFallsBackToTheFileSystemRoot) {
-    prompt.then(PromptAnswer::Ok);
-    sel.ChangeDrive("/mnt/missing");
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    expectUnavailable(0, "/mnt/missing/");
-    EXPECT_EQ(sel.driveText, "/");
-    EXPECT_EQ(sel.treeRoot, "/");
-    EXPECT_EQ(Selection::LastGoodDrive(), "/");
+// Back to the last good drive; before any drive passed, back to "/".
+TEST_F(Browsing, AnUnavailableDriveGoesBack) {
+    struct Case { QString goodFirst, bad, back; };
+    for (const Case& c : {Case{"/mnt/usb", "/mnt/empty", "/mnt/usb/"}, Case{"", "/mnt/missing", "/"}}) {
+        SCOPED_TRACE(c.bad.toStdString());
+        Selection::LastGoodDrive().clear();
+        if (!c.goodFirst.isEmpty()) sel.ChangeDrive(c.goodFirst);
+        const std::size_t before = prompt.asked().size();
+        prompt.then(PromptAnswer::Ok);
+        sel.ChangeDrive(c.bad);
+        ASSERT_EQ(prompt.asked().size(), before + 1);
+        expectUnavailable(before, c.bad + "/");
+        EXPECT_EQ(sel.driveText, c.back);
+        EXPECT_EQ(sel.treeRoot, c.back);
+        EXPECT_EQ(Selection::LastGoodDrive(), c.back);
+    }
 }
 
 TEST_F(Browsing, AFallbackThatFailsItselfEndsAfterItsOwnMessage) {
@@ -125,8 +122,27 @@ TEST_F(Browsing, AFolderThatCannotBeListedShowsNothing) {
     EXPECT_TRUE(prompt.asked().empty());
 }
 
+// What the window shows after a mode switch.
+struct ModeLook {
+    QString modeButton, heading, countCaption, count, status;
+    bool removeAll, fileOnlyFields, copyAs, rename;
+    bool operator==(const ModeLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ModeLook& l) {
+    return out << l.modeButton.toStdString() << " | " << l.heading.toStdString() << " | "
+               << l.countCaption.toStdString() << " " << l.count.toStdString() << " | " << l.status.toStdString()
+               << " | removeAll " << l.removeAll << " fields " << l.fileOnlyFields << " copyAs " << l.copyAs
+               << " rename " << l.rename;
+}
+
 TEST_F(Browsing, ToggleFolderModeThereAndBack) {
     sel.renameList.appendFile({"/d/a", "a", "/d/"});
+    auto look = [&] {
+        const SelectionView& v = sel.view;
+        return ModeLook{v.modeButtonCaption, v.heading, v.countCaption, v.countLabel, status.statusText(),
+                        v.removeAllEnabled, v.fileOnlyFieldsEnabled, v.copyAsEnabled, v.renameEnabled};
+    };
     CommandSet c;
     c.prefix = "x";
     c.incBy = "5";
@@ -135,15 +151,9 @@ TEST_F(Browsing, ToggleFolderModeThereAndBack) {
 
     sel.ToggleFolderMode(c);
     EXPECT_EQ(sel.renameList.mode(), ListMode::Folders);
-    EXPECT_EQ(sel.view.modeButtonCaption, "Show Files");
-    EXPECT_EQ(sel.view.heading, "Folder Select Window");
-    EXPECT_EQ(sel.view.countCaption, "Folders Selected");
-    EXPECT_EQ(sel.view.countLabel, "0");
-    EXPECT_FALSE(sel.view.removeAllEnabled);
-    EXPECT_FALSE(sel.view.fileOnlyFieldsEnabled);
-    EXPECT_FALSE(sel.view.copyAsEnabled);
-    EXPECT_FALSE(sel.view.renameEnabled) << "Rename keeps its state";
-    EXPECT_EQ(status.statusText(), "Select Folders To Be Renamed");
+    EXPECT_EQ(look(), (ModeLook{"Show Files", "Folder Select Window", "Folders Selected", "0",
+                                "Select Folders To Be Renamed", false, false, false, false}))
+        << "Rename keeps its state";
     EXPECT_TRUE(c.prefix.isEmpty());
     EXPECT_EQ(c.incBy, "1");
     EXPECT_FALSE(c.setHidden);
@@ -152,15 +162,8 @@ TEST_F(Browsing, ToggleFolderModeThereAndBack) {
     c.suffix = "y";
     sel.ToggleFolderMode(c);
     EXPECT_EQ(sel.renameList.mode(), ListMode::Files);
-    EXPECT_EQ(sel.view.modeButtonCaption, "Show Folders");
-    EXPECT_EQ(sel.view.heading, "File Select Window");
-    EXPECT_EQ(sel.view.countCaption, "Files Selected");
-    EXPECT_EQ(sel.view.countLabel, "1");
-    EXPECT_TRUE(sel.view.removeAllEnabled);
-    EXPECT_TRUE(sel.view.fileOnlyFieldsEnabled);
-    EXPECT_TRUE(sel.view.copyAsEnabled);
-    EXPECT_TRUE(sel.view.renameEnabled);
-    EXPECT_EQ(status.statusText(), "Select Files To Be Renamed");
+    EXPECT_EQ(look(), (ModeLook{"Show Folders", "File Select Window", "Files Selected", "1",
+                                "Select Files To Be Renamed", true, true, true, true}));
     EXPECT_TRUE(c.suffix.isEmpty());
     EXPECT_EQ(sel.renameList.files().size(), 1u) << "the lists are not touched";
 }

@@ -50,36 +50,9 @@ public:
         return {};
     }
 
-    FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
-                      QStringList& names) override {
-        names.clear();
-        const Node* node = listable(folder);
-        if (!node) return {13, "Permission denied"};
-        for (const QString& name : node->children) {
-            const Node& child = nodes_.at(join(folder, name));
-            if (child.bits & AttrFolder) continue;
-            if (!includeHidden && (child.bits & (AttrHidden | AttrSystem))) continue;
-            for (const QString& p : patterns.split(';'))
-                if (matches(name, p)) {
-                    names.append(name);
-                    break;
-                }
-        }
-        names.sort(Qt::CaseInsensitive);
-        return {};
-    }
-
-    FsError ListSubfolders(const QString& folder, QStringList& paths) override {
-        paths.clear();
-        const Node* node = listable(folder);
-        if (!node) return {13, "Permission denied"};
-        QStringList names;
-        for (const QString& name : node->children)
-            if (nodes_.at(join(folder, name)).bits & AttrFolder) names.append(name);
-        names.sort(Qt::CaseInsensitive);
-        for (const QString& name : names) paths.append(join(folder, name));
-        return {};
-    }
+    // The select lists are built from ScanDirectory.
+    FsError ListFiles(const QString&, const QString&, bool, QStringList&) override { return {95, "unsupported"}; }
+    FsError ListSubfolders(const QString&, QStringList&) override { return {95, "unsupported"}; }
 
     FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
                           std::vector<DirEntry>& entries) override {
