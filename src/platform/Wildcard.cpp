@@ -38,8 +38,8 @@ bool globMatch(const std::u32string& pattern, const std::u32string& name) {
 
 }  // namespace
 
-Wildcard::Wildcard(const QString& specification) {
-    for (QStringView part : QStringView(specification).split(u';')) {
+Wildcard::Wildcard(const QString& filter) {
+    for (QStringView part : QStringView(filter).split(u';')) {
         part = part.trimmed();
         if (part.isEmpty()) continue;
         std::u32string pattern = folded(part);

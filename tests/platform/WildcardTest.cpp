@@ -5,9 +5,9 @@
 namespace tv {
 namespace {
 
-TEST(Wildcard, MatchesFileSpecifications) {
+TEST(Wildcard, MatchesFileFilters) {
     struct Case {
-        const char* spec;
+        const char* filter;
         const char* name;
         bool match;
     };
@@ -45,8 +45,8 @@ TEST(Wildcard, MatchesFileSpecifications) {
         {"[a].txt", "a.txt", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Wildcard(QString::fromUtf8(c.spec)).matches(QString::fromUtf8(c.name)), c.match)
-            << c.spec << " vs " << c.name;
+        EXPECT_EQ(Wildcard(QString::fromUtf8(c.filter)).matches(QString::fromUtf8(c.name)), c.match)
+            << c.filter << " vs " << c.name;
 }
 
 TEST(Wildcard, KnowsWhenEverythingMatches) {
