@@ -16,6 +16,7 @@
 
 #include "platform/DosAttrib.h"
 #include "platform/MountTable.h"
+#include "platform/NameOrder.h"
 #include "platform/PosixPath.h"
 #include "platform/Wildcard.h"
 
@@ -70,14 +71,6 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 QString withSlash(QString folder) {
     if (!folder.isEmpty() && !folder.endsWith(u'/')) folder.append(u'/');
     return folder;
-}
-
-// By name without regard to case; names equal but for case in exact order.
-void sortNames(QStringList& names) {
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        int c = QString::compare(a, b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
 }
 
 }  // namespace
@@ -397,7 +390,7 @@ FsError PosixFileSystem::ListFiles(const QString& folder, const QString& pattern
     std::vector<DirEntry> entries;
     if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : 0, false, entries)) return e;
     for (DirEntry& entry : entries) names.append(std::move(entry.name));
-    sortNames(names);
+    sortNamesIgnoringCase(names);
     return {};
 }
 
@@ -407,7 +400,7 @@ FsError PosixFileSystem::ListSubfolders(const QString& folder, QStringList& path
     if (FsError e = scan(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false, entries)) return e;
     for (DirEntry& entry : entries)
         if (entry.bits & AttrFolder) paths.append(std::move(entry.name));
-    sortNames(paths);
+    sortNamesIgnoringCase(paths);
     const QString prefix = withSlash(folder);
     for (QString& path : paths) path.prepend(prefix);
     return {};

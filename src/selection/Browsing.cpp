@@ -1,7 +1,7 @@
 #include "selection/Selection.h"
 
 #include "platform/Wildcard.h"
-#include "selection/NameOrder.h"
+#include "platform/NameOrder.h"
 #include "selection/PathText.h"
 
 namespace tv {

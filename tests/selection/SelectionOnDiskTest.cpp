@@ -6,7 +6,6 @@
 
 #include "SelectionFixture.h"
 #include "platform/PosixFileSystem.h"
-#include "selection/NameOrder.h"
 #include "support/TempDir.h"
 
 namespace tv::test {
@@ -157,26 +156,6 @@ TEST_F(OnDisk, DroppedFilesAndFoldersFromDisk) {
     EXPECT_EQ(fileFullPaths(), (QStringList{file, tmp.folder() + "d/link"}))
         << "a link is an entry in its own right, never taken for the folder it points to";
     EXPECT_EQ(folderPaths(), (QStringList{folder}));
-}
-
-}  // namespace
-}  // namespace tv::test
-
-namespace tv::test {
-namespace {
-
-TEST(NameOrder, SortsAsTheFileListingDoes) {
-    TempDir tmp;
-    const QStringList names{"b", "B", "a", "Ä", "ä", "é", "E", "z10", "Z2", "_x", "ß", "ss", "Σ", "σ", "ς", "1", "A.b",
-                             "abcdefghijklmnopQ", "abcdefghijklmnopq", "ABCDEFGHIJKLMNOPa", "abcdefghijklmnop",
-                             "abcdefghijklmnoß", "ABCDEFGHIJKLMNOSS"};
-    for (const QString& n : names) tmp.makeFile(n);
-    PosixFileSystem fs;
-    QStringList listed;
-    ASSERT_TRUE(fs.ListFiles(tmp.path(), "*", true, listed).ok());
-    QStringList sorted = names;
-    sortNamesIgnoringCase(sorted);
-    EXPECT_EQ(sorted, listed);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "selection/NameOrder.h"
+#include "platform/NameOrder.h"
 
 #include <algorithm>
 #include <array>
