@@ -85,7 +85,9 @@ public:
         s_.journal.rows.clear();   // folder renames cannot be undone
         const std::size_t n = s_.selection.renameList.folders().size();
         RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) { return renameFolder(pass, i); });
-        if (pass == FolderPass::Case) s_.status.setProgressValue(0);
+        // Only a case pass that went through every folder resets the bar; a
+        // failure ends the run where it stood.
+        if (pass == FolderPass::Case && outcome == RunOutcome::Continue) s_.status.setProgressValue(0);
         return outcome;
     }
 

@@ -175,5 +175,27 @@ TEST_F(FolderRenameRunTest, FailedRenameShowsTheFolderMessageAndKeepsWhatWasDone
     EXPECT_TRUE(state.prefs.messagesEnabled);
 }
 
+TEST_F(FolderRenameRunTest, OnlyACompletedCasePassResetsTheProgressBar) {
+    struct Case {
+        bool refuseSecond;
+        int progressAfter;
+    };
+    // Three folders: the second entry sets the bar to 50. A case pass that
+    // ends in a failure leaves it there; one that completes sets it to 0.
+    for (const Case& c : {Case{false, 0}, Case{true, 50}}) {
+        const QString tag = c.refuseSecond ? "F" : "K";
+        listFolders({tag + "A", tag + "B", tag + "C"});
+        messages(false);
+        state.commands.caseMode = "lower case";
+        if (c.refuseSecond) {
+            fs.refuseRenameFrom.insert(path(tag + "B"));
+            prompt.then(A::Ok);
+        }
+        RenameRun(state);
+        EXPECT_EQ(status.progressValue(), c.progressAfter) << c.refuseSecond;
+    }
+    EXPECT_TRUE(prompt.allAnswersUsed());
+}
+
 }  // namespace
 }  // namespace tv::test
