@@ -59,9 +59,11 @@ private:
     RunOutcome runPass(Pass pass) {
         const PassWording wording = renameWording(pass, s_.commands);
         if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
+        // A pass past its question ends what the previous one left to undo,
+        // even when its numbers then turn out unreadable.
+        s_.journal.rows.clear();
         if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
 
-        s_.journal.rows.clear();
         const std::size_t n = s_.selection.renameList.files().size();
         return forEachEntry(s_.status, n, [&](std::size_t i) { return renameEntry(pass, wording, i); });
     }

@@ -325,6 +325,26 @@ TEST_F(RenameRunTest, UnreadableEndNumberFailsTheRun) {
     EXPECT_EQ(dir.names(), QStringList{"file5.txt"});
 }
 
+TEST_F(RenameRunTest, UnreadableNumberFailsAfterThePassHasEmptiedTheJournal) {
+    // The Suffix# pass gets past its question, so it empties the journal
+    // before it finds its start number unreadable; the Prefix# renames can
+    // then no longer be undone, but they stay done and logged.
+    listFiles({"a.txt"});
+    messages(true);
+    state.page = CommandPage::NumberCommands;
+    state.commands.prefixNum = "1";
+    state.commands.suffixNum = "x";
+    prompt.then(A::Yes).then(A::Yes).then(A::Ok);
+    RenameRun(state);
+    ASSERT_EQ(prompt.asked().size(), 3u);
+    expectAsked(2, "Error Renaming\r" + path("a.txt") + "  To  " + path("1a.txt"), "TessaVane Rename Error", B::Ok,
+                PromptIcon::Warning);
+    EXPECT_EQ(dir.names(), QStringList{"1a.txt"});
+    EXPECT_TRUE(state.journal.rows.empty());
+    EXPECT_EQ(state.history.lines.size(), 1);
+    EXPECT_EQ(status.statusText(), "1 File(s) Renamed Successfully");
+}
+
 TEST_F(RenameRunTest, NumberPassesPadAndNumberByPosition) {
     listFiles({"a.txt", "b.txt", "c.txt"});
     messages(false);
