@@ -60,9 +60,9 @@ void Selection::addFiles(bool selectedOnly) {
 }
 
 // Add puts a folder as deep as the deepest present at the top, Add All at
-// the end; the progress moves for every entry of the select list.
+// the end; the progress moves for every entry of the select list. Adding
+// folders only says so in the status; the busy pointer is for files.
 void Selection::addFolders(bool selectedOnly) {
-    status_.setBusy(true);
     status_.setStatusText(kCheckingFolders);
     const FolderOrder order = selectedOnly ? FolderOrder::Add : FolderOrder::AddAll;
     renameList.reserveFolders(renameList.folders().size() + selectList.folders.size());
@@ -99,8 +99,10 @@ void Selection::AddDropped(const QStringList& paths) {
         if (!wasEmpty) reportProgressAt(status_, k, n);
         const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
         // Appending checks for the path already, whether or not the list
-        // was empty: the same file dropped twice is still kept once.
-        if (!renameList.appendFile(RenameEntry{path, path.mid(slash + 1), path.left(slash + 1)})) continue;
+        // was empty: the same file dropped twice is still kept once. Onto a
+        // list that was empty the bar moves for every file all the same.
+        const bool appended = renameList.appendFile(RenameEntry{path, path.mid(slash + 1), path.left(slash + 1)});
+        if (!appended && !wasEmpty) continue;
         if (wasEmpty && !toldAdding) {
             status_.setStatusText(kAddingToEmpty);
             toldAdding = true;

@@ -126,6 +126,32 @@ TEST_F(RenameListOps, FoldersModeProgressMovesForEveryEntrySelectedOrNot) {
     EXPECT_EQ(status.texts, (QStringList{kCheckingFolders, kMoreFolders}));
 }
 
+// Adding files and dropping put up the busy pointer; adding folders only
+// sets the status, and every add ends with the normal pointer.
+TEST_F(RenameListOps, OnlyFileAddsAndDropsShowTheBusyPointer) {
+    fiveFiles();
+    folderSelectList({"/a", "/b"});
+    struct Case { const char* name; bool folders; void (Selection::*add)(); int busyShown; };
+    for (const Case& c : {Case{"files Add", false, &Selection::AddSelected, 1},
+                          Case{"files Add All", false, &Selection::AddAll, 1},
+                          Case{"folders Add", true, &Selection::AddSelected, 0},
+                          Case{"folders Add All", true, &Selection::AddAll, 0}}) {
+        SCOPED_TRACE(c.name);
+        sel.renameList = RenameList();
+        sel.renameList.setMode(c.folders ? ListMode::Folders : ListMode::Files);
+        select({0});
+        status.forget();
+        (sel.*c.add)();
+        EXPECT_EQ(status.busyShown, c.busyShown);
+        EXPECT_FALSE(status.busy());
+        EXPECT_EQ(status.statusText(), c.folders ? kMoreFolders : kMoreFiles);
+    }
+    status.forget();
+    sel.AddDropped({"/d/a.txt"});
+    EXPECT_EQ(status.busyShown, 1);
+    EXPECT_FALSE(status.busy());
+}
+
 TEST_F(RenameListOps, DropFillsBothListsWhicheverIsShown) {
     fs.file("/d/one.txt");
     fs.file("/d/two.txt");
@@ -161,6 +187,17 @@ TEST_F(RenameListOps, DropReportsStatusAndProgressInItsOrder) {
     // Not empty: progress before the presence check too.
     EXPECT_EQ(status.values, (std::vector<int>{50, 0}));
     EXPECT_EQ(sel.view.countLabel, "2");
+}
+
+// Onto an empty list a file dropped twice is kept once, but the second copy
+// still moves the bar as every file of that pass does.
+TEST_F(RenameListOps, ADuplicateDroppedOntoAnEmptyListStillMovesTheProgress) {
+    fs.file("/d/one.txt");
+    fs.file("/d/two.txt");
+    sel.AddDropped({"/d/one.txt", "/d/one.txt", "/d/two.txt", "/d/last"});
+    EXPECT_EQ(fileFullPaths(), (QStringList{"/d/one.txt", "/d/two.txt"}));
+    EXPECT_EQ(status.texts, (QStringList{kCheckingFiles, kAddingToEmpty, kCheckingFolders, kMoreFiles}));
+    EXPECT_EQ(status.values, (std::vector<int>{25, 50, 75, 0}));
 }
 
 TEST_F(RenameListOps, DroppingAFolderAlreadyPresentAddsNothing) {

@@ -22,7 +22,8 @@ private:
     QLocale saved_;
 };
 
-// Remembers every status text and progress value in order.
+// Remembers every status text and progress value in order, and how often
+// the busy pointer was shown.
 class RecordingStatus : public MemoryStatusReporter {
 public:
     void setStatusText(const QString& text) override {
@@ -33,12 +34,18 @@ public:
         MemoryStatusReporter::setProgressValue(percent);
         values.push_back(percent);
     }
+    void setBusy(bool busy) override {
+        MemoryStatusReporter::setBusy(busy);
+        if (busy) ++busyShown;
+    }
     void forget() {
         texts.clear();
         values.clear();
+        busyShown = 0;
     }
     QStringList texts;
     std::vector<int> values;
+    int busyShown = 0;  // times the busy pointer was put up
 };
 
 // Seven pixels a character: enough to tell which entry is the widest.
