@@ -166,6 +166,11 @@ FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) 
     if (::fsync(out.get()) != 0) return fail(errno);
     if (int e = out.reset()) return fail(e);
 
+    // The copy may have taken long: a target that was there is looked at
+    // again, as it may have been made read-only or hidden, or become a link
+    // or a folder, meanwhile. One that was not there is never replaced.
+    if (targetExists)
+        if (FsError e = checkCopyTarget(target, targetBytes, targetExists)) return e;
     if (targetExists) {
         if (::rename(temporary.constData(), targetBytes.constData()) != 0) return fail(errno);
     } else if (FsError e = moveNoReplace(temporary, targetBytes, target)) {

@@ -2,6 +2,10 @@
 
 #include <sys/xattr.h>
 
+#include <functional>
+
+#include <QDir>
+
 #include "PosixTestSupport.h"
 #include "support/TempDir.h"
 
@@ -113,6 +117,59 @@ TEST_F(PosixCopy, RefusesTargetsItMustNotReplace) {
     ASSERT_EQ(::mkfifo(test::enc(at("pipe")).constData(), 0644), 0);
     EXPECT_EQ(fs.CopyFile(at("pipe"), at("b.txt")).code, EINVAL) << "a named pipe is refused, not waited on";
     EXPECT_FALSE(dir.exists("b.txt"));
+}
+
+// A copy can take long; what another program does to the target meanwhile
+// decides as much as what was there when the copy began.
+TEST_F(PosixCopy, LooksAtTheTargetAgainBeforeReplacingIt) {
+    const bool xattrs = test::xattrsWork(dir.path());
+    struct Case {
+        const char* what;
+        bool targetAtStart;
+        std::function<void(const QString& target)> meanwhile;
+        int code;
+        const char* left;     // what is then at the target: content, or "folder" / "link"
+    };
+    const Case cases[] = {
+        {"made read-only", true, [](const QString& t) { test::setMode(t, 0444); }, FsRefusedTarget, "old"},
+        {"made hidden", true, [](const QString& t) { test::setDosAttrib(t, "0x2"); }, xattrs ? FsRefusedTarget : 0,
+         xattrs ? "old" : "new"},
+        {"replaced by a folder", true,
+         [](const QString& t) {
+             QFile::remove(t);
+             QDir().mkdir(t);
+         },
+         FsRefusedTarget, "folder"},
+        {"replaced by a link", true,
+         [](const QString& t) {
+             QFile::remove(t);
+             ::symlink("elsewhere", test::enc(t).constData());
+         },
+         FsRefusedTarget, "link"},
+        {"created meanwhile", false, [](const QString& t) {
+             QFile f(t);
+             if (f.open(QIODevice::NewOnly)) f.write("old");
+         }, EEXIST, "old"},
+        {"removed meanwhile", true, [](const QString& t) { QFile::remove(t); }, 0, "new"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir row;
+        test::MidCopyFileSystem busy;
+        QString source = row.makeFile("a.txt", "new");
+        QString target = row.folder() + "b.txt";
+        if (c.targetAtStart) row.makeFile("b.txt", "old");
+        busy.duringCopy = [&]() { c.meanwhile(target); };
+        FsError e = busy.CopyFile(source, target);
+        EXPECT_EQ(e.code, c.code) << c.what << ": " << e.description.toStdString();
+        const QByteArray left(c.left);
+        if (left == "folder")
+            EXPECT_TRUE(QFileInfo(target).isDir()) << c.what;
+        else if (left == "link")
+            EXPECT_TRUE(QFileInfo(target).isSymLink()) << c.what;
+        else
+            EXPECT_EQ(row.read("b.txt"), left) << c.what;
+        EXPECT_EQ(row.names(), QStringList({"a.txt", "b.txt"})) << c.what << ": no temporary file left";
+    }
 }
 
 // A full disk cannot be arranged here; the copy is told the disk filled

@@ -122,6 +122,20 @@ protected:
     }
 };
 
+// Another program at work while a copy runs: duringCopy is called once the
+// data is in the temporary file, before the copy is put in place.
+class MidCopyFileSystem : public PosixFileSystem {
+public:
+    std::function<void()> duringCopy;
+
+protected:
+    int copyContents(int from, int to) override {
+        int e = PosixFileSystem::copyContents(from, to);
+        if (duringCopy) duringCopy();
+        return e;
+    }
+};
+
 // Runs fn as the unprivileged user nobody in a child process, so that
 // permission checks apply even when the tests run as root. fn returns an
 // empty text on success, else what went wrong. Returns that text, or a
