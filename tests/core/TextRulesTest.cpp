@@ -101,6 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"text_pos_fails", "abc", {.search = "b", .startPos = "-1"}, kFailure},
         RuleCase{"emoji_search", "a😀b😀", {.search = "😀", .replace = "-", .mode = kAll}, "a-b-"},
         RuleCase{"emoji_counts_one_position", "x😀x", {.search = "x", .replace = "-", .startPos = "3"}, "x😀-"},
+        // A one-character Replace advances by one, however many UTF-16 units
+        // the character takes.
+        RuleCase{"emoji_replace_advances_one", "aa", {.search = "a", .replace = "😀", .mode = kAll}, "😀😀"},
+        // The advance starts from Start Pos, not from position 1.
+        RuleCase{"all_from_start_pos", "aaaa", {.search = "a", .replace = "bc", .mode = kAll, .startPos = "2"},
+                 "abcabc"},
         RuleCase{"accents_exact", "Éé", {.search = "é", .replace = "e"}, "Ée"}),
     labelOf<RuleCase>);
 
