@@ -6,7 +6,8 @@ namespace tv::dosattrib {
 namespace {
 
 // Where the fields of a blob sit. Samba lays the blob out with its
-// marshalling rules: the version aligned to 2 bytes, the block to 4.
+// marshalling rules: the version aligned to 2 bytes, then the same number
+// again as the tag of the version block, then the block aligned to 4.
 struct BlobLayout {
     std::uint16_t version = 0;
     qsizetype blockStart = 0;      // offset of the version block
@@ -17,6 +18,10 @@ struct BlobLayout {
 constexpr std::uint32_t kAttribValidFlag = 0x1;
 
 qsizetype alignUp(qsizetype offset, qsizetype to) { return (offset + to - 1) / to * to; }
+
+std::uint16_t readLe16(const QByteArray& b, qsizetype at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+}
 
 std::uint32_t readLe32(const QByteArray& b, qsizetype at) {
     std::uint32_t v = 0;
@@ -48,9 +53,11 @@ std::optional<BlobLayout> blobLayout(const QByteArray& value) {
     qsizetype versionAt = alignUp(nul + 1, 2);
     if (versionAt + 2 > value.size()) return std::nullopt;
     BlobLayout layout;
-    layout.version = static_cast<std::uint16_t>(static_cast<unsigned char>(value[versionAt]) |
-                                                (static_cast<unsigned char>(value[versionAt + 1]) << 8));
-    layout.blockStart = alignUp(versionAt + 2, 4);
+    layout.version = readLe16(value, versionAt);
+    // A tag that disagrees with the version is a damaged blob; Samba refuses it too.
+    const qsizetype tagAt = versionAt + 2;
+    if (tagAt + 2 > value.size() || readLe16(value, tagAt) != layout.version) return std::nullopt;
+    layout.blockStart = alignUp(tagAt + 2, 4);
     // Fixed size of each version block; a shorter blob is damaged.
     qsizetype blockSize = 0;
     switch (layout.version) {
@@ -90,8 +97,10 @@ QByteArray encode(std::uint32_t attributes, const QByteArray& existing) {
     QByteArray out = hexText(attributes);
     out.append('\0');
     out.append(QByteArray(alignUp(out.size(), 2) - out.size(), '\0'));
-    out.append(static_cast<char>(layout->version & 0xff));
-    out.append(static_cast<char>(layout->version >> 8));
+    for (int copy = 0; copy < 2; ++copy) {  // the version, then the block's tag
+        out.append(static_cast<char>(layout->version & 0xff));
+        out.append(static_cast<char>(layout->version >> 8));
+    }
     out.append(QByteArray(alignUp(out.size(), 4) - out.size(), '\0'));
     qsizetype newBlockStart = out.size();
     out.append(existing.mid(layout->blockStart));

@@ -8,8 +8,9 @@
 // The value of the extended attribute user.DOSATTRIB, in which Samba, Wine
 // and dosemu2 keep DOS attributes on Linux file systems. Two forms exist:
 //  - text: "0x" and hex digits ("0x22"), with or without a closing NUL;
-//  - Samba's blob: that text and its NUL, then a 16-bit version (1 to 5) and
-//    a version block that holds the attributes among other fields.
+//  - Samba's blob: that text (empty from version 4 on) and its NUL, then a
+//    16-bit version (1 to 5), the version again, and a version block that
+//    holds the attributes among other fields.
 // These functions are pure so the forms can be tested without a disk.
 namespace tv::dosattrib {
 

@@ -83,7 +83,7 @@ TEST_F(PosixAttributes, ReadsTheFormsFoundOnDisk) {
         {"stored read-only", "0x1", AttrReadOnly},
         {"other programs' bits", "0x2020", AttrArchive},
         {"garbage", "hidden!", 0},
-        {"Samba blob", QByteArray("0x2\0\5\0\0\0\1\0\0\0\2\0\0\0\0\0\0\0\0\0\0\0", 24), AttrHidden},
+        {"Samba blob", QByteArray::fromHex("000005000500000011000000020000000807060504030201"), AttrHidden},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -97,13 +97,13 @@ TEST_F(PosixAttributes, KeepsABlobAndOtherProgramsBits) {
     TV_SKIP_WITHOUT_XATTRS(dir.path());
     QString file = dir.makeFile("a.txt");
     const QByteArray createTime("\x11\x22\x33\x44\x55\x66\x77\x08", 8);
-    const QByteArray blob = QByteArray("0x2020\0\0\5\0", 10) + QByteArray("\0\0", 2) +
-                            QByteArray("\1\0\0\0\x20\x20\0\0", 8) + createTime;
+    // As Samba writes it: no text, version 5 twice, valid flags 0x11, attrib 0x2020.
+    const QByteArray blob = QByteArray::fromHex("00000500050000001100000020200000") + createTime;
     ASSERT_TRUE(test::setDosAttrib(file, blob));
     ASSERT_TRUE(fs.SetAttributes(file, AttrHidden).ok());
     QByteArray now = dosAttrib(file);
     EXPECT_EQ(dosattrib::decode(now), 0x2002u);  // not-indexed kept, archive cleared, hidden set
-    EXPECT_TRUE(now.endsWith(createTime));
+    EXPECT_TRUE(now.endsWith(QByteArray::fromHex("1100000002200000") + createTime));
     EXPECT_EQ(attributes(file), std::uint32_t(AttrHidden));
     // Garbage is replaced by valid text.
     ASSERT_TRUE(test::setDosAttrib(file, "junk"));
