@@ -150,6 +150,33 @@ TEST_F(PosixAttributes, ReadOnlyFilesStillGetTheirAttributeWritten) {
     EXPECT_EQ(outcome.toStdString(), "");
 }
 
+// The disk refuses the attribute (full, or over its quota): the entry keeps
+// the mode and the stored bits it had, whichever way the mode had to move.
+TEST_F(PosixAttributes, AFailedWriteLeavesModeAndBitsAsTheyWere) {
+    TV_SKIP_WITHOUT_XATTRS(dir.path());
+    struct FullDisk : PosixFileSystem {
+        int writeDosAttrib(const QByteArray&, const QByteArray&) override { return ENOSPC; }
+    } full;
+    struct Case {
+        const char* what;
+        mode_t mode;
+        std::uint32_t bits;
+    };
+    const Case cases[] = {
+        {"clearing read-only", 0444, AttrHidden},
+        {"setting read-only", 0644, AttrReadOnly | AttrHidden},
+        {"staying read-only", 0444, AttrReadOnly | AttrSystem},
+    };
+    for (const Case& c : cases) {
+        QString file = dir.makeFile(QString::fromLatin1(c.what));
+        ASSERT_TRUE(test::setDosAttrib(file, "0x20"));
+        test::setMode(file, c.mode);
+        EXPECT_EQ(full.SetAttributes(file, c.bits).code, ENOSPC) << c.what;
+        EXPECT_EQ(modeOf(file), c.mode) << c.what;
+        EXPECT_EQ(dosAttrib(file), QByteArray("0x20")) << c.what;
+    }
+}
+
 TEST_F(PosixAttributes, SymbolicLinksHoldNoStoredBits) {
     QString target = dir.makeFolder("real");
     QString link = dir.path() + "/link";

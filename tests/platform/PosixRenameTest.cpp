@@ -37,6 +37,8 @@ TEST_F(PosixRename, NeverReplacesAndNeverLeavesTheFolder) {
         {"same name", "a.txt", EEXIST},
         {"name with /", "sub/x.txt", FsInvalidName},
         {"parent prefix", "../x.txt", FsInvalidName},
+        {"through a subfolder and back", "sub/../x.txt", FsInvalidName},
+        {"trailing /", "b.txt/", FsInvalidName},
         {"parent", "..", FsInvalidName},
         {"dot", ".", FsInvalidName},
         {"empty", "", FsInvalidName},
@@ -74,8 +76,13 @@ TEST_F(PosixRename, RefusesATargetInAnotherFolder) {
     test::TempDir other;
     EXPECT_EQ(fs.RenamePath(a, other.folder() + "a.txt").code, FsLeavesFolder);
     EXPECT_EQ(fs.RenamePath(a, "relative.txt").code, FsLeavesFolder);
+    // A folder named with its closing "/" names no entry to rename.
+    QString box = dir.makeFolder("box");
+    EXPECT_EQ(fs.RenamePath(box + "/", dir.folder() + "crate").code, FsInvalidName);
+    EXPECT_TRUE(dir.exists("box"));
     EXPECT_TRUE(dir.exists("a.txt"));
     EXPECT_TRUE(other.names().isEmpty());
+    EXPECT_FALSE(dir.exists("crate"));
 }
 
 TEST_F(PosixRename, FoldersLinksAndMissingSources) {
@@ -96,11 +103,18 @@ TEST_F(PosixRename, FoldersLinksAndMissingSources) {
 }
 
 TEST_F(PosixRename, AccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
     QString a = dir.makeFile("locked/a.txt");
-    ASSERT_TRUE(test::setMode(at("locked"), 0555));
-    EXPECT_EQ(fs.RenamePath(a, at("locked/b.txt")).code, EACCES);
-    test::setMode(at("locked"), 0755);
+    // Root ignores permission bits: the rename is made as an ordinary user.
+    QString outcome = test::runUnprivileged(dir.path(), [&]() -> QString {
+        if (!test::setMode(at("locked"), 0555)) return QStringLiteral("cannot lock");
+        PosixFileSystem userFs;
+        FsError e = userFs.RenamePath(a, at("locked/b.txt"));
+        test::setMode(at("locked"), 0755);
+        return e.code == EACCES ? QString() : QStringLiteral("code %1: %2").arg(e.code).arg(e.description);
+    });
+    if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome.toStdString(), "");
+    EXPECT_EQ(dir.names("locked"), QStringList({"a.txt"}));
 }
 
 TEST_F(PosixRename, NamesThatAreNotUtf8FailClearly) {
