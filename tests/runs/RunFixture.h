@@ -17,20 +17,28 @@ public:
     std::vector<SimulationKind> opened;
 };
 
+// Points the select window of state at dir, so the end steps list it.
+inline void pointSelectionAt(AppState& state, const TempDir& dir) {
+    state.selection.selectedFolder = dir.path();
+    state.selection.listedFolder = dir.path();
+}
+
+// Creates the files in dir (content = their name) and lists them in this order.
+inline void listFilesIn(AppState& state, TempDir& dir, const QStringList& names) {
+    for (const QString& name : names) {
+        dir.makeFile(name, name.toUtf8());
+        state.selection.renameList.appendFile({dir.folder() + name, name, dir.folder()});
+    }
+}
+
 // A second state over a folder of its own, for table cases that each need
 // untouched files; it shares the fixture's file system and status.
 struct FreshRun {
     FreshRun(FileSystem& fs, StatusReporter& status, SimulationOpener& simulation)
         : state(fs, prompt, status, simulation, [](const QString&) { return 1.0; }) {
-        state.selection.selectedFolder = dir.path();
-        state.selection.listedFolder = dir.path();
+        pointSelectionAt(state, dir);
     }
-    void listFiles(const QStringList& names) {
-        for (const QString& name : names) {
-            dir.makeFile(name, name.toUtf8());
-            state.selection.renameList.appendFile({dir.folder() + name, name, dir.folder()});
-        }
-    }
+    void listFiles(const QStringList& names) { listFilesIn(state, dir, names); }
     TempDir dir;
     ScriptedPrompt prompt;
     AppState state;
@@ -40,18 +48,9 @@ struct FreshRun {
 // system that can be told to refuse calls.
 class RunFixture : public ::testing::Test {
 protected:
-    RunFixture() {
-        state.selection.selectedFolder = dir.path();
-        state.selection.listedFolder = dir.path();
-    }
+    RunFixture() { pointSelectionAt(state, dir); }
 
-    // Creates the files (content = their name) and lists them in this order.
-    void listFiles(const QStringList& names) {
-        for (const QString& name : names) {
-            dir.makeFile(name, name.toUtf8());
-            state.selection.renameList.appendFile({dir.folder() + name, name, dir.folder()});
-        }
-    }
+    void listFiles(const QStringList& names) { listFilesIn(state, dir, names); }
     void listFolders(const QStringList& relatives) {
         state.selection.renameList.setMode(ListMode::Folders);
         for (const QString& relative : relatives) {
