@@ -7,8 +7,10 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${TV_TEST_BUILD_DIR:-build/test}
 if [ ! -f "$build/build.ninja" ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DTV_BUILD_TESTS=ON -DTV_SANITIZE=ON -DTV_WERROR=ON >/dev/null
+    -DTV_BUILD_TESTS=ON -DTV_SANITIZE=ON -DTV_WERROR=ON "${launcher[@]}" >/dev/null
 fi
 cmake --build "$build" -- -j"$(nproc)"
 cd "$build"
