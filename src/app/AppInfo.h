@@ -7,4 +7,10 @@ namespace tv {
 // "Version " + major + "." + minor + "." + revision.
 QString versionText(int major, int minor, int revision);
 
+// The program's own version text, Version 3.4.2.
+QString programVersionText();
+
+// The address the home page link, the View menu and the About box open.
+inline const QString kHomePageAddress = QStringLiteral("https://tessavane.example.org/");
+
 }  // namespace tv
