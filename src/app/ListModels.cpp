@@ -53,6 +53,7 @@ RenameListView::RenameListView(QWidget* parent) : StateListView(parent) {
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DropOnly);
     setDropIndicatorShown(false);
+    viewport()->setAcceptDrops(true);
 }
 
 QStringList RenameListView::droppedPaths(const QMimeData* mime) {

@@ -32,7 +32,7 @@ WidthMeasure listFontMeasure() {
 
 }  // namespace
 
-MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended, QWidget* parent)
+MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended, QSize screen, QWidget* parent)
     : QMainWindow(parent),
       prompt_(unattended),
       status_(unattended),
@@ -69,8 +69,8 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     ShowStartFolder(*state_);
     showState();
 
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(800, 600);
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen.isValid() ? screen : primary ? primary->size() : QSize(800, 600);
     content_->installEventFilter(this);
     scaling_.load(content_, screenSize.width(), screenSize.height());
 

@@ -39,8 +39,10 @@ class MainWindow : public QMainWindow {
 public:
     // Loads the window: captions, status, choice lists, files mode, the
     // text page, drive "/" and its root listed, the scaling to the screen;
-    // the start-up timer starts.
-    MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended = false, QWidget* parent = nullptr);
+    // the start-up timer starts. The scaling is to the primary screen unless
+    // a screen size is given.
+    MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended = false, QSize screen = {},
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     AppState& state() { return *state_; }

@@ -17,6 +17,7 @@ PromptAnswer QtPrompt::unattendedAnswer(PromptButtons buttons) {
 }
 
 PromptAnswer QtPrompt::ask(const QString& text, const QString& title, PromptButtons buttons, PromptIcon icon) {
+    ++asked_;
     const QString caption = title.isEmpty() ? kApplicationTitle : title;
     if (unattended_) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));

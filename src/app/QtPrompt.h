@@ -25,9 +25,12 @@ public:
     // OK for OK boxes; for a question the answer that leaves everything as
     // it is: No for Yes/No, Cancel for OK/Cancel and Yes/No/Cancel.
     static PromptAnswer unattendedAnswer(PromptButtons buttons);
+    // How many boxes were asked for, shown or not.
+    int askedCount() const { return asked_; }
 
 private:
     bool unattended_;
+    int asked_ = 0;
     QPointer<QWidget> parent_;
 };
 
