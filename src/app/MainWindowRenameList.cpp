@@ -107,7 +107,7 @@ void MainWindow::buildRenameList() {
     placeTwips(countCaption_, 4560, 5820, 1275, 255);
     countLabel_ = new QLabel(content_);
     countLabel_->setObjectName(QStringLiteral("countLabel"));
-    countLabel_->setAccessibleName(state_->selection.view.countCaption);
+    countLabel_->setAccessibleName(QStringLiteral("Count"));
     countLabel_->setFrameShape(QFrame::Box);
     countLabel_->setAlignment(Qt::AlignCenter);
     placeTwips(countLabel_, 5865, 5820, 555, 255);
@@ -141,7 +141,8 @@ void MainWindow::showRenameListView() {
     countCaption_->setText(view.countCaption);
     countCaption_->setAccessibleName(view.countCaption);
     countLabel_->setText(view.countLabel);
-    countLabel_->setAccessibleName(view.countCaption);
+    // Screen readers hear the number as the label's description.
+    countLabel_->setAccessibleDescription(view.countLabel);
     removeButton_->setEnabled(view.removeEnabled);
     removeAllButton_->setEnabled(view.removeAllEnabled);
 }

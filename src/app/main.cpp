@@ -16,6 +16,7 @@
 namespace {
 
 void centre(QWidget* window) {
+    window->adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->geometry().center() - window->rect().center());
 }
