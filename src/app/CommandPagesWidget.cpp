@@ -216,6 +216,8 @@ void CommandPagesWidget::show(const AppState& state) {
         const int index = choice.combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0) choice.combo->setCurrentIndex(index);
         if (choice.combo->currentText() != value) choice.combo->setEditText(value);
+        // Show the start of a text wider than the box, not its end.
+        if (!choice.combo->lineEdit()->hasFocus()) choice.combo->lineEdit()->setCursorPosition(0);
         if (choice.fileOnly) {
             choice.combo->setEnabled(fileOnly);
             if (choice.label) choice.label->setEnabled(fileOnly);

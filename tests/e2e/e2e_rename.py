@@ -131,7 +131,9 @@ try:
 
     if shot:
         time.sleep(0.5)
-        subprocess.run([grabber, shot], check=True)
+        frame = control("frame", "TessaVane")
+        box = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run([grabber, shot, str(box.x), str(box.y), str(box.width), str(box.height)], check=True)
 
     # Exit ends the program.
     click(control("push button", "Exit"))
