@@ -129,6 +129,7 @@ TEST_F(CommandPagesTest, TypingEnablesTheButtonsItShould) {
 TEST_F(CommandPagesTest, TypingIntoCaseEnablesAllThreeWhateverTheListHolds) {
     window->show();
     auto* caseCombo = find<QComboBox>("caseCombo");
+    caseCombo->lineEdit()->end(false);
     QTest::keyClicks(caseCombo->lineEdit(), "x");
     EXPECT_TRUE(enabled("renameButton"));
     EXPECT_TRUE(enabled("copyAsButton"));
