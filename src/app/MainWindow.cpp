@@ -107,16 +107,17 @@ void MainWindow::showButtons() {
     pagesHeading_->setAccessibleName(page.heading);
     removeButton_->setEnabled(view.removeEnabled);
     removeAllButton_->setEnabled(view.removeAllEnabled);
-    pages_->show(*state_);
 }
 
 void MainWindow::showPage(CommandPage page) {
     ShowCommandPage(*state_, page);
+    pages_->show(*state_);
     showButtons();
 }
 
 void MainWindow::clearCommandsPressed() {
     clearCommands(state_->commands);
+    pages_->show(*state_);
     showButtons();
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/CommandPagesWidget.h"
 #include "app/ListModels.h"
 #include "app/MainWindow.h"
 #include "app/Twips.h"
@@ -153,6 +154,8 @@ void MainWindow::renameEntryClicked(int row) {
     updating_ = true;
     showRenameListView();
     updating_ = false;
+    // The attribute boxes may have been read from the file.
+    pages_->show(*state_);
     showButtons();
 }
 
