@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
@@ -57,6 +58,8 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     buildCommandArea();
     buildStatusArea();
     buildMenus();
+    // A fixed border: the window is as large as its content and the menus.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     status_.attach(statusText_, progressBar_);
 
     // Load, each step on its own: captions; status; the choice lists (built
