@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
     // The headless side measures with the window's list font too.
     QFont font = QApplication::font();
     font.setPixelSize(11);
+    font.setStretch(QFont::SemiCondensed);
     const QFontMetricsF metrics(font);
     const WidthMeasure measure = [metrics](const QString& t) { return metrics.horizontalAdvance(t); };
     MemoryStatusReporter status;

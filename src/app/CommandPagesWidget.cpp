@@ -128,7 +128,10 @@ void CommandPagesWidget::addBox(QWidget* page, int row, double step, CommandFiel
         caption->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Label"));
         caption->setAccessibleName(label);
         caption->setWordWrap(true);
-        placeTwips(caption, kLabelLeft, top - 30, kLabelWidth, kBoxHeight + 60);
+        QFont small = caption->font();
+        small.setPixelSize(10);
+        caption->setFont(small);
+        placeTwips(caption, kLabelLeft, top - 45, kLabelWidth, kBoxHeight + 90);
     }
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(objectName));

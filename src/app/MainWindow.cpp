@@ -22,12 +22,19 @@ namespace tv {
 
 namespace {
 
+// The design is laid out for a small, narrow dialog font; the captions with
+// their arrows only fit in one like it. Fonts do not grow with the scaling.
+QFont windowFont() {
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 // The window's text width, in pixels of the lists' font, for the lists'
 // horizontal extents.
 WidthMeasure listFontMeasure() {
-    QFont font = QApplication::font();
-    font.setPixelSize(11);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(windowFont());
     return [metrics](const QString& text) { return metrics.horizontalAdvance(text); };
 }
 
@@ -45,11 +52,7 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("mainContent"));
-    // The design is laid out for a small dialog font; the captions with
-    // their arrows only fit in it. Fonts do not grow with the scaling.
-    QFont font = content_->font();
-    font.setPixelSize(11);
-    content_->setFont(font);
+    content_->setFont(windowFont());
     setCentralWidget(content_);
     // The design size of the window's area below the menus.
     content_->setFixedSize(qRound(9495 / kTwipsPerPixel), qRound(6510 / kTwipsPerPixel));
