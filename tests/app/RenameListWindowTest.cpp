@@ -1,5 +1,6 @@
 // The select window and the rename list in the real window: adds, drops,
 // removes, and one whole rename from the list to the disk.
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QLabel>
 #include <QListView>
@@ -158,6 +159,48 @@ TEST_F(RenameListWindowTest, RenamingWithAPrefixThroughTheWindow) {
     EXPECT_EQ(shown("fileRenameList"), (QStringList{"new_x.txt", "new_y.txt"}));
     EXPECT_EQ(shown("fileSelectList"), (QStringList{"new_x.txt", "new_y.txt"}));
     EXPECT_FALSE(window->statusReporter().busy());
+}
+
+}  // namespace
+}  // namespace tv::test
+
+namespace tv::test {
+namespace {
+
+// With Simulation Mode checked, Rename and Copy As open the simulation
+// through the window's host instead of touching the disk.
+TEST_F(RenameListWindowTest, SimulationModeOpensTheSimulationThroughTheHost) {
+    window->show();
+    dir.makeFile("a.txt");
+    chooseFolder(dir.path());
+    addAllFiles();
+    QTest::keyClicks(edit("prefixEdit"), "s");
+    std::vector<SimulationKind> opened;
+    window->simulationHost().setOpen([&](SimulationKind kind) { opened.push_back(kind); });
+    find<QCheckBox>("simulationCheck")->click();
+    EXPECT_TRUE(state().simulationMode);
+    button("renameButton")->click();
+    button("copyAsButton")->click();
+    EXPECT_EQ(opened, (std::vector<SimulationKind>{SimulationKind::Rename, SimulationKind::Copy}));
+    EXPECT_EQ(dir.names(), QStringList{"a.txt"});
+}
+
+// Clicking an entry while the attribute page is shown reads the file's
+// attributes into the boxes.
+TEST_F(RenameListWindowTest, ClickingAnEntryOnTheAttributePageReadsItsAttributes) {
+    window->show();
+    const QString file = dir.makeFile("locked.txt");
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+    chooseFolder(dir.path());
+    addAllFiles();
+    button("attribPageButton")->click();
+    QListView* rename = list("fileRenameList");
+    QCoreApplication::processEvents();
+    QTest::mouseClick(rename->viewport(), Qt::LeftButton, {}, rename->visualRect(rename->model()->index(0, 0)).center());
+    EXPECT_TRUE(find<QCheckBox>("readOnlyCheck")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("hiddenCheck")->isChecked());
+    EXPECT_TRUE(state().commands.setReadOnly);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 }  // namespace
