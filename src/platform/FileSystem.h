@@ -73,8 +73,8 @@ public:
 
     // Names of the files in folder matching patterns ("*", "?", several
     // separated by ";", case-insensitive; "*.*" matches every name), sorted
-    // by name without regard to case. Folders are never listed; hidden and
-    // system files only when includeHidden.
+    // by name without regard to case. Folders are never listed; system and
+    // read-only files always are, hidden files only when includeHidden.
     virtual FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
                               QStringList& names) = 0;
 

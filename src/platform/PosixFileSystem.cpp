@@ -388,7 +388,9 @@ FsError PosixFileSystem::ListFiles(const QString& folder, const QString& pattern
                                    QStringList& names) {
     names.clear();
     std::vector<DirEntry> entries;
-    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : 0, false, entries)) return e;
+    // Only hidden files depend on the caller; system files are always listed.
+    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : AttrSystem, false, entries))
+        return e;
     for (DirEntry& entry : entries) names.append(std::move(entry.name));
     sortNamesIgnoringCase(names);
     return {};

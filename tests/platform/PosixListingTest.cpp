@@ -60,14 +60,16 @@ TEST_F(PosixListing, ListFilesMatchesSortsAndHides) {
         QStringList names;
     };
     const Case cases[] = {
-        {"*.*", false, {"a.txt", "B.TXT", "c.doc", "noext", "ro.txt"}},
+        // Without hidden files, system and read-only files are still listed.
+        {"*.*", false, {"a.txt", "B.TXT", "c.doc", "noext", "ro.txt", "sys.txt"}},
         {"*.*", true, {".dot.txt", "a.txt", "B.TXT", "both.txt", "c.doc", "hid.txt", "noext", "ro.txt", "sys.txt"}},
-        {"*.TXT", false, {"a.txt", "B.TXT", "ro.txt"}},
+        {"*.TXT", false, {"a.txt", "B.TXT", "ro.txt", "sys.txt"}},
         {"?.txt", false, {"a.txt", "B.TXT"}},
         {"?.txt", true, {"a.txt", "B.TXT"}},
         {"*.doc;noext", false, {"c.doc", "noext"}},
-        {"*.doc; *.TXT", false, {"a.txt", "B.TXT", "c.doc", "ro.txt"}},
+        {"*.doc; *.TXT", false, {"a.txt", "B.TXT", "c.doc", "ro.txt", "sys.txt"}},
         {"s*", true, {"sys.txt"}},
+        {"s*", false, {"sys.txt"}},
         {"folder*", true, {}},
         {"", true, {}},
     };
