@@ -353,6 +353,7 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
             if (!statEntry()) continue;  // gone meanwhile
             isDir = S_ISDIR(st.st_mode);
         }
+        if (!isDir && (admit & AdmitFoldersOnly)) continue;
         if (isDir) entry.bits |= AttrFolder;
         if (posix::isDotName(raw)) entry.bits |= AttrHidden;
         if ((entry.bits & AttrFolder) && !(admit & AttrFolder)) continue;

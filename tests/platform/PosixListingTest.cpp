@@ -126,6 +126,10 @@ TEST_F(PosixListing, ScanAdmitsWhatItIsAskedFor) {
     }
     // The pattern applies to folders too.
     EXPECT_EQ(scanned(AttrFolder, "*.txt"), QStringList({"B.TXT", "a.txt", "folder.txt", "ro.txt"}));
+    // Folders only: system folders go by their stored bits.
+    EXPECT_EQ(scanned(AttrFolder | AttrHidden | AdmitFoldersOnly), QStringList({".git", "folder.txt"}));
+    EXPECT_EQ(scanned(AttrFolder | AttrHidden | AttrSystem | AdmitFoldersOnly),
+              QStringList({".git", "folder.txt", "sysdir"}));
 }
 
 TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
@@ -141,6 +145,9 @@ TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
     // Without them, only entries the name does not already decide are read.
     ASSERT_TRUE(counting.ListFiles(dir.path(), "*.doc", false, names).ok());
     EXPECT_EQ(counting.reads, 1);
+    // A scan for folders reads nothing about the files.
+    ASSERT_TRUE(counting.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries).ok());
+    EXPECT_EQ(counting.reads, 1 + (xattrs ? 3 : 2)) << "the folders alone: .git, folder.txt, sysdir";
 }
 
 TEST_F(PosixListing, ScanFillsBitsAndLengths) {
