@@ -28,8 +28,9 @@ public:
         Selection& selection = state.selection;
         CommandSet& c = state.commands;
 
-        // A change of the filter box rebuilds the select lists; setting the
-        // text it already holds is no change.
+        // The filter box and the folder change before anything is shown, so
+        // the select lists are rebuilt once, after the setting's filter,
+        // instead of after each change.
         setFilter(QStringLiteral("*.*"));
         selection.RemoveAll();
 
@@ -41,6 +42,7 @@ public:
 
         const QString filter = read("Filter");
         setFilter(filter.isEmpty() ? QStringLiteral("*.*") : filter);
+        refreshListsIfStale();
 
         c.prefix = read("Prefix");
         c.suffix = read("Suffix");
@@ -85,14 +87,23 @@ public:
 
     const QString& lastRead() const { return lastRead_; }
 
+    void refreshListsIfStale() {
+        if (!listsStale_) return;
+        listsStale_ = false;
+        run_.state.selection.RefreshSelectLists();
+    }
+
 private:
     QString read(const char* key) {
         lastRead_ = run_.file.read(section_, QString::fromLatin1(key));
         return lastRead_;
     }
 
+    // Setting the text the filter box already holds is no change.
     void setFilter(const QString& text) {
-        if (run_.state.selection.filter != text) run_.state.selection.setFilter(text);
+        if (run_.state.selection.filter == text) return;
+        run_.state.selection.filter = text;
+        listsStale_ = true;
     }
 
     // The folder tree can only select a folder that is there.
@@ -100,13 +111,17 @@ private:
         std::uint32_t bits = 0;
         if (folder != kRoot && (!run_.state.fs.GetAttributes(folder, bits).ok() || !(bits & AttrFolder)))
             throw CannotSelect{};
-        run_.state.selection.selectedFolder = folder;
-        run_.state.selection.SelectFolder();
+        Selection& selection = run_.state.selection;
+        selection.selectedFolder = folder;
+        if (selection.selectedFolder == selection.listedFolder) return;
+        selection.listedFolder = selection.selectedFolder;
+        listsStale_ = true;
     }
 
     BatchRun& run_;
     const QString& section_;
     QString lastRead_;
+    bool listsStale_ = false;
 };
 
 void showSettingError(AppState& state, const QString& value) {
@@ -148,6 +163,7 @@ void RunBatchSetting(BatchRun& run, const QString& section) {
         loader.startActions();
     } catch (...) {
         // A folder that cannot be chosen, or anything a run did not handle.
+        loader.refreshListsIfStale();
         run.host.showState();
         showSettingError(run.state, loader.lastRead());
         return;
