@@ -1,17 +1,12 @@
 #include <QApplication>
-#include <QLabel>
 
-#include "app/AppInfo.h"
+#include "app/ProgramArguments.h"
+#include "app/StandInProgram.h"
 
-// A minimal window until the main window lands.
 int main(int argc, char* argv[]) {
+    if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Vyx");
     QApplication::setApplicationName("Vyx");
-    QLabel label(QStringLiteral("TessaVane  ") + tv::versionText(3, 4, 2));
-    label.setWindowTitle(QStringLiteral("TessaVane"));
-    label.setMinimumSize(400, 120);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
-    return app.exec();
+    return tv::runStandInProgram(app);
 }
