@@ -92,6 +92,16 @@ void HistoryWindow::buildControls() {
     connect(okButton, &QPushButton::clicked, this, &QWidget::close);
 
     resize(layout.px(6465 - 30), okButton->geometry().bottom() + layout.px(60));
+    // When the window is resized, the list takes the change and the buttons
+    // below it keep their distance from the bottom and the sides.
+    listMargins_ = QMargins(list_->x(), list_->y(), width() - list_->geometry().right() - 1,
+                            height() - list_->geometry().bottom() - 1);
+    clearButton_ = clearButton;
+    okButton_ = okButton;
+    buttonsBelowList_ = clearButton->y() - list_->geometry().bottom();
+    okRightGap_ = width() - okButton->geometry().right() - 1;
+    okBelowList_ = okButton->y() - list_->geometry().bottom();
+    setMinimumSize(clearButton->width() + okButton->width() + layout.px(240), layout.px(2000));
 }
 
 void HistoryWindow::fillList() {
@@ -115,6 +125,9 @@ void HistoryWindow::layOutColumns() {
 
 void HistoryWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    list_->setGeometry(rect().marginsRemoved(listMargins_));
+    clearButton_->move(clearButton_->x(), list_->geometry().bottom() + buttonsBelowList_);
+    okButton_->move(width() - okRightGap_ - okButton_->width(), list_->geometry().bottom() + okBelowList_);
     layOutColumns();
 }
 

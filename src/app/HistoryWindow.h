@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -47,6 +48,12 @@ private:
     HistoryWindowServices services_;
     QStringList lines_;
     QListWidget* list_ = nullptr;
+    QWidget* clearButton_ = nullptr;
+    QWidget* okButton_ = nullptr;
+    QMargins listMargins_;
+    int buttonsBelowList_ = 0;
+    int okBelowList_ = 0;
+    int okRightGap_ = 0;
     int extent_ = 0;
     int rowsPerColumn_ = 1;
 };

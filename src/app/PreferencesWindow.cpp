@@ -28,8 +28,8 @@ void groupBoxes(std::initializer_list<QCheckBox*> boxes) {
 }  // namespace
 
 PreferencesWindow::PreferencesWindow(AppState& state, SettingsStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       state_(state), store_(store) {
     setObjectName(QStringLiteral("PreferencesWindow"));
     setWindowTitle(QStringLiteral("TessaVane Preferences"));

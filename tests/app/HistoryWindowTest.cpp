@@ -180,6 +180,12 @@ TEST_F(HistoryWindowTest, LinesRunDownAColumnThenOnInTheNextToTheRight) {
     EXPECT_EQ(nextColumn.top(), first.top());
     EXPECT_GE(nextColumn.left() - first.left(), window.extent());
     EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+
+    // A taller window gives the list the height and each column more lines.
+    window.resize(window.width(), window.height() + 200);
+    EXPECT_GT(window.rowsPerColumn(), rows);
+    EXPECT_LT(control<QWidget>(window, "okButton")->geometry().right(), window.width());
+    EXPECT_GT(control<QWidget>(window, "okButton")->y(), list->geometry().bottom());
 }
 
 }  // namespace
