@@ -45,6 +45,11 @@ bool QtHistoryPrinter::printTextFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) return false;
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Only the printer picked in the dialog counts: the whole history is
+    // printed once, upright, whatever pages, copies or orientation were set.
+    printer_.setPrintRange(QPrinter::AllPages);
+    printer_.setCopyCount(1);
+    printer_.setPageOrientation(QPageLayout::Portrait);
     QTextDocument document;
     document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     document.setPlainText(text);

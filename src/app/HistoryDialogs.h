@@ -46,7 +46,7 @@ public:
 };
 
 // Prints through Qt's printing support in a fixed-pitch font, so the lines
-// keep their spacing.
+// keep their spacing, on the printer chosen in the dialog.
 class QtHistoryPrinter : public HistoryPrinter {
 public:
     bool choosePrinter(QWidget* parent) override;
