@@ -153,6 +153,7 @@ TEST_F(HistoryWindowTest, ClearEmptiesTheWindowAndTheLogWithoutAQuestion) {
 
     click(window, "okButton");
     EXPECT_FALSE(window.isVisible());
+    expectEveryControlNamed(window);
 }
 
 TEST_F(HistoryWindowTest, LinesRunDownAColumnThenOnInTheNextToTheRight) {

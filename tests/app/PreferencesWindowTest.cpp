@@ -153,11 +153,7 @@ TEST_F(PreferencesWindowTest, StartupFolderQuestionWritesDriveAndFolderOnlyOnYes
 TEST_F(PreferencesWindowTest, EveryControlIsNamedAndItsCaptionFits) {
     PreferencesWindow window(state, store);
     window.show();
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (w->objectName().startsWith("qt_")) continue;
-        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
-    }
+    expectEveryControlNamed(window);
     for (QLabel* label : window.findChildren<QLabel*>()) {
         QWidget* frame = label->parentWidget();
         EXPECT_LE(label->geometry().right(), frame->width()) << label->objectName().toStdString();

@@ -33,6 +33,9 @@ protected:
         return found;
     }
     static void click(QWidget& window, const QString& name);
+    // Every control of window (buttons, lists, boxes, labels, frames, tabs)
+    // has an object name and an accessible name; Qt's own parts are passed over.
+    static void expectEveryControlNamed(QWidget& window);
 
     TempDir dir;
     SettingsStore store;
