@@ -28,13 +28,16 @@ TEST_F(FolderSimulationTest, OneStepOnTheFolderOwnName) {
     const QString data = path("Data/");
     EXPECT_EQ(simulateOld(commands({{&CommandSet::prefix, "x_"}})), QStringList{data + "x_old"});
     EXPECT_EQ(simulateOld(commands({{&CommandSet::suffix, "2"}})), QStringList{data + "old2"});
-    EXPECT_EQ(simulateOld(commands({{&CommandSet::prefix, "x_"}, {&CommandSet::suffix, "2"}})), QStringList{data + "x_old"});
+    EXPECT_EQ(simulateOld(commands({{&CommandSet::prefix, "x_"}, {&CommandSet::suffix, "2"}})),
+              QStringList{data + "x_old"});
     // Only the folder's own name changes case, as the folder run renames it.
     EXPECT_EQ(simulateOld(commands({{&CommandSet::caseMode, "UPPER CASE"}})), QStringList{data + "OLD"});
     EXPECT_EQ(simulateOld(commands({{&CommandSet::caseMode, "Proper Case"}})), QStringList{data + "Old"});
     // The search starts at the last "/".
-    EXPECT_EQ(simulateOld(commands({{&CommandSet::search, "Data"}, {&CommandSet::replace, "D"}})), QStringList{data + "old"});
-    EXPECT_EQ(simulateOld(commands({{&CommandSet::search, "ol"}, {&CommandSet::replace, "ne"}})), QStringList{data + "ned"});
+    EXPECT_EQ(simulateOld(commands({{&CommandSet::search, "Data"}, {&CommandSet::replace, "D"}})),
+              QStringList{data + "old"});
+    EXPECT_EQ(simulateOld(commands({{&CommandSet::search, "ol"}, {&CommandSet::replace, "ne"}})),
+              QStringList{data + "ned"});
     // Ext is no folder step, and a Case text that names no rule changes nothing.
     EXPECT_EQ(simulateOld(commands({{&CommandSet::ext, "txt"}})), QStringList{data + "old"});
     EXPECT_EQ(simulateOld(commands({{&CommandSet::caseMode, "Shouting"}})), QStringList{data + "old"});

@@ -56,7 +56,7 @@ protected:
         const std::vector<FolderEntry> foldersBefore = state.selection.renameList.folders();
         const QStringList historyBefore = state.history.lines;
 
-        results = RunSimulation(state, kind, state.commands, [](const QString& t) { return 7.0 * double(t.size()); });
+        results = RunSimulation(state, kind, state.commands, measure);
 
         EXPECT_EQ(diskListing(dir.path(), real), diskBefore) << "the simulation changed the disk";
         EXPECT_EQ(state.selection.renameList.files().size(), filesBefore.size());
@@ -70,12 +70,13 @@ protected:
         // The end steps, however it ended.
         EXPECT_EQ(status.statusText(), "Simulation Complete");
         EXPECT_FALSE(status.busy());
-        EXPECT_EQ(results.extent, horizontalExtent(results.lines, [](const QString& t) { return 7.0 * double(t.size()); }));
+        EXPECT_EQ(results.extent, horizontalExtent(results.lines, measure));
         EXPECT_TRUE(prompt.allAnswersUsed());
         return results.lines;
     }
 
     SimulationResults results;
+    WidthMeasure measure = [](const QString& t) { return 7.0 * double(t.size()); };
 };
 
 }  // namespace tv::test
