@@ -14,6 +14,7 @@
 
 #include "app/SimulationWindowOpener.h"
 #include "platform/PosixFileSystem.h"
+#include "runs/Runs.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -56,14 +57,21 @@ private:
 [[maybe_unused]] ::testing::Environment* const kApplication =
     ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
-class NoOpener : public SimulationOpener {
+// What the main window does with the runs' calls: hands them to the opener.
+class ForwardingOpener : public SimulationOpener {
 public:
-    void openSimulation(SimulationKind) override {}
+    SimulationWindowOpener* opener = nullptr;
+    void openSimulation(SimulationKind kind) override { opener->open(kind); }
+    void closeSimulation() override { opener->close(); }
 };
 
 class SimulationWindowTest : public ::testing::Test {
 protected:
     SimulationWindowTest() {
+        forwarding.opener = &opener;
+        // The runs' end steps list the chosen folder again.
+        state.selection.selectedFolder = dir.path();
+        state.selection.listedFolder = dir.path();
         QCoreApplication::setApplicationVersion(QStringLiteral("3.4.2"));
         mainWindow.setWindowTitle(QStringLiteral("TessaVane"));
         state.prefs.messagesEnabled = true;
@@ -96,8 +104,8 @@ protected:
     PosixFileSystem fs;
     WatchingPrompt prompt;
     MemoryStatusReporter status;
-    NoOpener noOpener;
-    AppState state{fs, prompt, status, noOpener, [](const QString& t) { return 7.0 * double(t.size()); }};
+    ForwardingOpener forwarding;
+    AppState state{fs, prompt, status, forwarding, [](const QString& t) { return 7.0 * double(t.size()); }};
     QWidget mainWindow;
     SimulationWindowOpener opener{state, &mainWindow};
 };
@@ -172,6 +180,36 @@ TEST_F(SimulationWindowTest, ExitSimulationClosesAndTheNextOpeningSimulatesAgain
     ASSERT_NE(opener.window(), nullptr);
     EXPECT_EQ(prompt.asked().back().text, "Simulate Copying Files Adding Prefix  y.. ??");
     EXPECT_EQ(lines(), (QStringList{"a.txt", "ya.txt"}));
+}
+
+// The runs open the window in Simulation Mode and then finish as they always do.
+TEST_F(SimulationWindowTest, RenameInSimulationModeListsThenARenameWithTheWindowOpenOnlyRaisesIt) {
+    listFiles({"a.txt", "b.txt", "c.txt"});
+    state.simulationMode = true;
+    state.commands.prefix = "x";
+    prompt.then(A::Yes);
+    RenameRun(state);
+    ASSERT_NE(opener.window(), nullptr);
+    EXPECT_TRUE(opener.window()->isVisible());
+    EXPECT_EQ(lines(), (QStringList{"xa.txt", "xb.txt", "xc.txt"}));
+    EXPECT_EQ(status.statusText(), " File(s) Renamed Successfully");
+    EXPECT_EQ(dir.names(), (QStringList{"a.txt", "b.txt", "c.txt"}));
+
+    state.commands.prefix = "y";
+    CopyAsRun(state);
+    EXPECT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(lines(), (QStringList{"xa.txt", "xb.txt", "xc.txt"}));
+    EXPECT_EQ(status.statusText(), "0 File(s) Copied Successfully");
+
+    state.selection.renameList.clearFiles();
+    state.selection.renameList.setMode(ListMode::Folders);
+    state.simulationMode = true;
+    state.commands.caseMode = "UPPER CASE";
+    RenameRun(state);  // the folder run, also only bringing the window to the front
+    EXPECT_EQ(lines(), (QStringList{"xa.txt", "xb.txt", "xc.txt"}));
+    state.simulation.closeSimulation();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(opener.window(), nullptr);
 }
 
 TEST_F(SimulationWindowTest, CloseForTheCommandLineRun) {
