@@ -64,14 +64,13 @@ RangeCheck checkSearchRange(AppState& state, const CommandSet& commands);
 // Search# entry goes on with its next candidate.
 using NameVerdict = std::optional<RunOutcome>;
 
-// Applies pass to an entry's name and hands each new name to
-// handle(newName). A skip ends the entry, a rule that cannot
-// build its name fails it. A name handle passes by ends the entry too, except
-// in a Search# pass, which goes on with the next candidate. The policy looks
-// at the entry itself, so a later candidate that builds a name already
-// passed by would only meet the same answer; with IncBy 0 every candidate
-// builds the same name and a wide range would retry for ever: such a
-// candidate ends the entry.
+// Applies pass to an entry's name and hands each new name to handle(newName).
+// A skip ends the entry, a rule that cannot build its name fails it. A name
+// handle passes by ends the entry too, except in a Search# pass, which goes
+// on with the next candidate. The policy looks at the entry itself, so a
+// later candidate that builds a name already passed by would only meet the
+// same answer; with IncBy 0 every candidate builds the same name and a wide
+// range would retry for ever: such a candidate ends the entry.
 template <typename Handle>
 RunOutcome forEachCandidate(Pass pass, const QString& name, const CommandSet& set, std::uint64_t position,
                             const PassOptions& options, Handle&& handle) {
