@@ -28,7 +28,7 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         // A folder already in the chosen case is listed as it is, unasked.
-        if (pass == FolderPass::Case && rule.name == oldPath) return RunOutcome::Continue;
+        if (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(oldPath)) return RunOutcome::Continue;
         paths = {oldPath, rule.name};
         if (folderTargetTaken(state.fs, paths.to)) {
             if (pass == FolderPass::Case || !state.prefs.messagesEnabled) return RunOutcome::Continue;
