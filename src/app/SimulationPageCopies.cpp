@@ -99,6 +99,8 @@ void SimulationPageCopies::show(const CommandSet& commands, CommandPage shown, b
             if (index >= 0) combo->setCurrentIndex(index);
             // A typed-over text that is none of the choices is shown as it is.
             if (combo->currentText() != value) combo->setEditText(value);
+            // Show the start of a text longer than the box.
+            combo->lineEdit()->setCursorPosition(0);
             break;
         }
         case FieldControl::Check: static_cast<QCheckBox*>(c.widget)->setChecked(commands.*field.flag); break;

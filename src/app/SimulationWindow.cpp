@@ -38,7 +38,13 @@ QFont designFont(const QString& family, double points, bool bold) {
     return f;
 }
 
-// A label that fits its text, left and top given in twips.
+// The design's fonts are not on every system and their stand-ins run wider:
+// a label keeps its place and grows to show its whole text.
+void widenToText(QLabel* label) {
+    const int wanted = label->sizeHint().width();
+    if (wanted > label->width()) label->resize(wanted, label->height());
+}
+
 QLabel* addLabel(QWidget* parent, const char* object, const QString& text, const QFont& f) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(object));
@@ -67,10 +73,15 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
     // The design's outer size, taken for the inside so that the bottom row of
     // controls is not cut off by the frame the window manager adds.
     setFixedSize(qRound(6810 / 15.0), qRound(5805 / 15.0));
+    // The small dialog font the layout was designed for.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
 
     QLabel* heading = addLabel(this, "simulationHeading", QStringLiteral("Simulation Results"),
                                designFont("MS Sans Serif", 13.5, false));
     placeInTwips(heading, 2400, 0, 2415, 375);
+    widenToText(heading);
 
     const QFont boldSmall = designFont("MS Sans Serif", 8.25, true);
     QLabel* listHeading = addLabel(this, "resultsHeading", QStringLiteral("Rename List Window "), boldSmall);
@@ -124,6 +135,7 @@ SimulationWindow::~SimulationWindow() = default;
 void SimulationWindow::prepare(AppState& state, SimulationKind kind) {
     state.status.setBusy(true);
     titleLabel_->setText(kApplicationTitle);
+    widenToText(titleLabel_);
     titleLabel_->setAccessibleName(kApplicationTitle);
     versionLabel_->setText(applicationVersionText());
     versionLabel_->setAccessibleName(versionLabel_->text());

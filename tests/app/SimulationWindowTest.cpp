@@ -271,7 +271,11 @@ TEST_F(SimulationWindowTest, LayoutInTwipsAndEveryControlNamed) {
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(control<QLabel>("simulationHeading")->geometry(), pixels(2400, 0, 2415, 375));
+    // The two large labels keep their place and grow to show their text.
+    const QRect heading = control<QLabel>("simulationHeading")->geometry();
+    EXPECT_EQ(heading.topLeft(), pixels(2400, 0, 2415, 375).topLeft());
+    EXPECT_GE(heading.width(), pixels(2400, 0, 2415, 375).width());
+    EXPECT_GE(heading.width(), control<QLabel>("simulationHeading")->sizeHint().width());
     EXPECT_EQ(control<QLabel>("simulationHeading")->text(), "Simulation Results");
     EXPECT_EQ(control<QLabel>("resultsHeading")->text(), "Rename List Window ");
     EXPECT_EQ(control<QLabel>("resultsHeading")->pos(), pixels(975, 420, 0, 0).topLeft());
@@ -280,7 +284,8 @@ TEST_F(SimulationWindowTest, LayoutInTwipsAndEveryControlNamed) {
     EXPECT_EQ(control<QWidget>("TextCommands")->geometry(), pixels(3780, 630, 3000, 3360));
     EXPECT_EQ(control<QWidget>("AttributeCommands")->geometry(), pixels(3780, 660, 3000, 3360));
     EXPECT_EQ(control<QLabel>("simulationPicture")->geometry(), pixels(3780, 4245, 1005, 795));
-    EXPECT_EQ(control<QLabel>("simulationTitle")->geometry(), pixels(4890, 4380, 1605, 300));
+    EXPECT_EQ(control<QLabel>("simulationTitle")->pos(), pixels(4890, 4380, 1605, 300).topLeft());
+    EXPECT_GE(control<QLabel>("simulationTitle")->width(), control<QLabel>("simulationTitle")->sizeHint().width());
     EXPECT_EQ(control<QLabel>("simulationVersion")->geometry(), pixels(4890, 4710, 1845, 660));
     EXPECT_EQ(control<QPushButton>("exitSimulationButton")->geometry(), pixels(5070, 5415, 1575, 375));
     EXPECT_EQ(control<QPushButton>("exitSimulationButton")->text(), "Exit Simulation");
