@@ -19,7 +19,7 @@ namespace tv {
 
 // Every row as wide as the results list's horizontal extent, so the
 // horizontal scroll bar covers exactly the extent the simulation computed.
-class ExtentDelegate : public QStyledItemDelegate {
+class ResultsExtentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     int extent = 0;
@@ -98,7 +98,7 @@ SimulationWindow::SimulationWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     model_ = new QStringListModel(this);
     list_->setModel(model_);
-    delegate_ = new ExtentDelegate(list_);
+    delegate_ = new ResultsExtentDelegate(list_);
     list_->setItemDelegate(delegate_);
     placeInTwips(list_, 105, 720, 3615, 4935);
 

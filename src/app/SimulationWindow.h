@@ -19,7 +19,7 @@ class QStringListModel;
 namespace tv {
 
 class SimulationPageCopies;
-class ExtentDelegate;
+class ResultsExtentDelegate;
 
 class SimulationWindow : public QWidget {
 public:
@@ -53,7 +53,7 @@ private:
     std::unique_ptr<SimulationPageCopies> pages_;
     QListView* list_ = nullptr;
     QStringListModel* model_ = nullptr;
-    ExtentDelegate* delegate_ = nullptr;
+    ResultsExtentDelegate* delegate_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     QPushButton* exitButton_ = nullptr;
