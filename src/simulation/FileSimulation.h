@@ -14,8 +14,4 @@ namespace tv {
 RunOutcome simulateFiles(AppState& state, SimulationKind kind, const CommandSet& commands, SimulationResults& results,
                          RunPaths& paths);
 
-// The folder simulation over the folder list (folders mode).
-RunOutcome simulateFolders(AppState& state, const CommandSet& commands, SimulationResults& results,
-                           RunPaths& paths);
-
 }  // namespace tv

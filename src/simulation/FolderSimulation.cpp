@@ -1,6 +1,7 @@
+#include "simulation/FolderSimulation.h"
+
 #include "runs/FolderPasses.h"
 #include "runs/RunTexts.h"
-#include "simulation/FileSimulation.h"
 #include "simulation/SimulationWording.h"
 
 namespace tv {

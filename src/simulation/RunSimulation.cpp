@@ -2,6 +2,7 @@
 
 #include "runs/RunSteps.h"
 #include "simulation/FileSimulation.h"
+#include "simulation/FolderSimulation.h"
 #include "simulation/SimulationWording.h"
 
 namespace tv {
