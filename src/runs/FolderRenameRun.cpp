@@ -98,6 +98,9 @@ private:
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         paths = {oldPath, rule.name};
+        // A folder already in the chosen case needs no rename; ".git" reads
+        // as hidden, so the target test would not see it under its own name.
+        if (pass == FolderPass::Case && lastComponent(paths.to) == lastComponent(oldPath)) return RunOutcome::Continue;
 
         if (s_.fs.FindName(paths.to, FileSystem::Lookup::FilesAndFolders) == lastComponent(paths.to)) {
             if (pass == FolderPass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;

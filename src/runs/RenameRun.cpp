@@ -82,6 +82,11 @@ private:
             if (rule.result.isSkip()) return RunOutcome::Continue;
             if (rule.result.isFailure()) return RunOutcome::Failed;
             const QString& newName = rule.result.name;
+            // A name the case rule leaves as it is needs no rename. Passed by
+            // here, before any lookup: a dot-file reads as hidden, so the
+            // target test would not see it and the rename onto itself would
+            // fail, or the policy would ask about a file that does not change.
+            if (pass == Pass::Case && newName == entry.name) return RunOutcome::Continue;
             if (refused.contains(newName)) return RunOutcome::Continue;
             // The entry's full path is its folder + its name.
             paths_ = {entry.fullPath, entry.folder + newName};

@@ -102,6 +102,25 @@ TEST_F(RenameRunTest, CaseOnlyRenameGoesAheadAndSameCasePassesSilently) {
     EXPECT_EQ(status.statusText(), "1 File(s) Renamed Successfully");
 }
 
+TEST_F(RenameRunTest, ACasePassPassesByADotFileItWouldNotChange) {
+    // A dot-file reads as hidden, so no lookup finds it under its own name:
+    // an unchanged name must be passed by before the target test and the
+    // policy, or the run stops there (or asks about a file it would not touch).
+    for (bool messagesOn : {true, false}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({".bashrc", "B.TXT"});
+        run.state.prefs.messagesEnabled = messagesOn;
+        run.state.prefs.attributedFiles = "Ask";
+        run.state.commands.caseMode = "lower case";
+        if (messagesOn) run.prompt.then(A::Yes);
+        RenameRun(run.state);
+        EXPECT_EQ(run.prompt.asked().size(), messagesOn ? 1u : 0u) << "only the pass question";
+        EXPECT_EQ(run.dir.names(), (QStringList{".bashrc", "b.txt"}));
+        EXPECT_EQ(status.statusText(), "1 File(s) Renamed Successfully");
+        EXPECT_EQ(run.state.journal.rows.size(), 1u);
+    }
+}
+
 TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
     struct Case {
         QString prefix, suffix, title;
