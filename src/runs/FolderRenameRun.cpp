@@ -48,6 +48,9 @@ private:
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         paths = {oldPath, rule.name};
+        // A folder already in the chosen case needs no rename; ".git" reads
+        // as hidden, so the target test would not see it under its own name.
+        if (pass == FolderPass::Case && lastComponent(paths.to) == lastComponent(oldPath)) return RunOutcome::Continue;
 
         if (folderTargetTaken(s_.fs, paths.to)) {
             if (pass == FolderPass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;

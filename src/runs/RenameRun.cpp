@@ -68,6 +68,11 @@ private:
         const RenameEntry entry = s_.selection.renameList.files()[i];
         return forEachCandidate(pass, entry.name, s_.commands, i, Padding::ZeroPad,
                                 [&](const QString& newName) -> NameVerdict {
+            // A name the case rule leaves as it is needs no rename. Passed by
+            // here, before any lookup: a dot-file reads as hidden, so the
+            // target test would not see it and the rename onto itself would
+            // fail, or the policy would ask about a file that does not change.
+            if (pass == Pass::Case && newName == entry.name) return RunOutcome::Continue;
             // The entry's full path is its folder + its name.
             paths_ = {entry.fullPath, entry.folder + newName};
 
