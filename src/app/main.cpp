@@ -1,12 +1,21 @@
+#include <optional>
+
 #include <QApplication>
 
+#include "app/Icons.h"
+#include "app/Program.h"
 #include "app/ProgramArguments.h"
-#include "app/StandInProgram.h"
+#include "platform/Prompt.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before any window, so they work without a screen.
     if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
     QApplication app(argc, argv);
-    QApplication::setOrganizationName("Vyx");
-    QApplication::setApplicationName("Vyx");
-    return tv::runStandInProgram(app);
+    // The accessibility tree and the window system know the program by its
+    // title; the per-user store keeps its own organisation and name "Vyx".
+    QApplication::setOrganizationName(QStringLiteral("Vyx"));
+    QApplication::setApplicationName(tv::kApplicationTitle);
+    QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    QApplication::setWindowIcon(tv::programIcon());
+    return tv::runProgram(app);
 }

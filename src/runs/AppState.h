@@ -15,6 +15,15 @@
 // interfaces it holds.
 namespace tv {
 
+// What the window shows around the command pages beside the CommandSet:
+// the heading over the pages and the two controls the page buttons and
+// typing enable.
+struct CommandPageView {
+    QString heading = QStringLiteral("Rename Commands");
+    bool simulationEnabled = true;   // the "Simulation Mode" box
+    bool clearEnabled = false;       // the "Clear Commands" button
+};
+
 struct AppState {
     AppState(FileSystem& fs, Prompt& prompt, StatusReporter& status, SimulationOpener& simulation,
              WidthMeasure measure)
@@ -29,6 +38,7 @@ struct AppState {
     CommandSet commands;
     CommandPage page = CommandPage::TextCommands;
     bool simulationMode = false;   // the "Simulation Mode" box
+    CommandPageView pageView;
     Preferences prefs;             // MessagesEnabled lives here
     Selection selection;           // select lists and the RenameList
     HistoryLog history;

@@ -1,0 +1,164 @@
+// The select window and the rename list in the real window: adds, drops,
+// removes, and one whole rename from the list to the disk.
+#include <QDropEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "WindowFixture.h"
+#include "app/ListModels.h"
+
+namespace tv::test {
+namespace {
+
+class RenameListWindowTest : public WindowTest {
+protected:
+    QListView* list(const char* name) const { return find<QListView>(name); }
+    QStringList shown(const char* name) const {
+        QStringList texts;
+        QAbstractItemModel* model = list(name)->model();
+        for (int row = 0; row < model->rowCount(); ++row) texts.append(model->index(row, 0).data().toString());
+        return texts;
+    }
+    // A drag from the file manager: it enters the list, then drops.
+    void drop(const char* listName, QMimeData* mime) {
+        QWidget* viewport = list(listName)->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+    static QMimeData* uris(const QStringList& paths) {
+        auto* mime = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString& p : paths) urls.append(QUrl::fromLocalFile(p));
+        mime->setUrls(urls);
+        return mime;
+    }
+};
+
+TEST_F(RenameListWindowTest, ADropOfTwoFilesAndAFolderFillsBothListsInFilesMode) {
+    window->show();
+    const QString a = dir.makeFile("a.txt");
+    const QString b = dir.makeFile("sub/b.txt");
+    const QString folder = dir.makeFolder("pics");
+    std::unique_ptr<QMimeData> mime(uris({a, folder, b}));
+    drop("fileRenameList", mime.get());
+
+    EXPECT_EQ(shown("fileRenameList"), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(state().selection.renameList.files()[1].folder, dir.folder() + "sub/");
+    ASSERT_EQ(state().selection.renameList.folders().size(), 1u);
+    EXPECT_EQ(state().selection.renameList.folders()[0].path, dir.path() + "/pics");
+    EXPECT_EQ(find<QLabel>("countLabel")->text(), "2");
+    EXPECT_TRUE(button("removeAllButton")->isEnabled());
+    EXPECT_EQ(find<QLabel>("statusText")->text(), "Add More Files Or Select Rename Commands");
+
+    // A drop that carries no files adds nothing.
+    QMimeData text;
+    text.setText("just words");
+    drop("fileRenameList", &text);
+    EXPECT_EQ(shown("fileRenameList").size(), 2);
+    std::unique_ptr<QMimeData> web(new QMimeData);
+    web->setUrls({QUrl("https://example.org/x.txt")});
+    drop("fileRenameList", web.get());
+    EXPECT_EQ(state().selection.renameList.files().size(), 2u);
+
+    // Shown after the switch: the folder that came with the drop.
+    button("modeButton")->click();
+    EXPECT_EQ(shown("folderRenameList"), QStringList{dir.path() + "/pics"});
+}
+
+TEST_F(RenameListWindowTest, DroppedPathsAreTheLocalFilesOfTheDrop) {
+    std::unique_ptr<QMimeData> mime(uris({"/tmp/x/", "/"}));
+    EXPECT_EQ(RenameListView::droppedPaths(mime.get()), (QStringList{"/tmp/x", "/"}));
+    EXPECT_TRUE(RenameListView::droppedPaths(nullptr).isEmpty());
+}
+
+TEST_F(RenameListWindowTest, AddRemoveAndDoubleClicksKeepListCountAndButtonsInStep) {
+    window->show();
+    for (const char* name : {"c.txt", "a.txt", "b.txt"}) dir.makeFile(name);
+    chooseFolder(dir.path());
+    EXPECT_EQ(shown("fileSelectList"), (QStringList{"a.txt", "b.txt", "c.txt"}));
+
+    QListView* select = list("fileSelectList");
+    select->selectionModel()->select(select->model()->index(1, 0), QItemSelectionModel::Select);
+    select->selectionModel()->select(select->model()->index(2, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(select->toolTip(), dir.folder() + "c.txt");
+    button("addButton")->click();
+    EXPECT_EQ(shown("fileRenameList"), (QStringList{"b.txt", "c.txt"}));
+    EXPECT_EQ(find<QLabel>("countLabel")->text(), "2");
+
+    // Invert Selection: only a.txt is selected now; Add adds it.
+    window->invertSelection();
+    EXPECT_EQ(select->selectionModel()->selectedRows().size(), 1);
+    EXPECT_TRUE(select->selectionModel()->isRowSelected(0, {}));
+    EXPECT_EQ(find<QLabel>("statusText")->text(), "To Add Files Click Add ->");
+    button("addButton")->click();
+    EXPECT_EQ(shown("fileRenameList"), (QStringList{"b.txt", "c.txt", "a.txt"}));
+
+    // Clicking an entry selects it and enables Remove; Remove takes it out.
+    QListView* rename = list("fileRenameList");
+    const QRect second = rename->visualRect(rename->model()->index(1, 0));
+    QTest::mouseClick(rename->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_TRUE(button("removeButton")->isEnabled());
+    EXPECT_EQ(rename->toolTip(), dir.folder() + "c.txt");
+    button("removeButton")->click();
+    EXPECT_EQ(shown("fileRenameList"), (QStringList{"b.txt", "a.txt"}));
+    EXPECT_FALSE(button("removeButton")->isEnabled());
+
+    // Double-click removes from the rename list (the view selects the entry
+    // with the first click of the two).
+    rename->setCurrentIndex(rename->model()->index(0, 0));
+    emit rename->doubleClicked(rename->model()->index(0, 0));
+    EXPECT_EQ(shown("fileRenameList"), QStringList{"a.txt"});
+    EXPECT_EQ(find<QLabel>("countLabel")->text(), "1");
+
+    button("removeAllButton")->click();
+    EXPECT_TRUE(shown("fileRenameList").isEmpty());
+    EXPECT_EQ(find<QLabel>("countLabel")->text(), "0");
+    EXPECT_FALSE(button("removeAllButton")->isEnabled());
+}
+
+TEST_F(RenameListWindowTest, AWideEntryGivesTheListAHorizontalScrollBar) {
+    window->show();
+    dir.makeFile(QString(120, QChar('w')) + ".txt");
+    chooseFolder(dir.path());
+    addAllFiles();
+    for (const char* name : {"fileSelectList", "fileRenameList"}) {
+        auto* view = static_cast<StateListView*>(list(name));
+        EXPECT_GT(view->horizontalExtent(), view->viewport()->width()) << name;
+        EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << name;
+    }
+}
+
+// The whole way through the real window: list a folder, add its files,
+// type a prefix, press Rename with messages on, answer Yes.
+TEST_F(RenameListWindowTest, RenamingWithAPrefixThroughTheWindow) {
+    Preferences prefs;
+    prefs.messagesEnabled = true;
+    makeWindow(prefs);
+    window->show();
+    dir.makeFile("x.txt", "x");
+    dir.makeFile("y.txt", "y");
+    chooseFolder(dir.path());
+    addAllFiles();
+    QTest::keyClicks(edit("prefixEdit"), "new_");
+    ASSERT_TRUE(button("renameButton")->isEnabled());
+
+    answerBoxes(QMessageBox::Yes);
+    button("renameButton")->click();
+
+    ASSERT_FALSE(boxTexts.isEmpty());
+    EXPECT_EQ(boxTexts.front(), "TessaVane Question | Rename Files Adding Prefix  new_.. ??");
+    EXPECT_EQ(dir.names(), (QStringList{"new_x.txt", "new_y.txt"}));
+    EXPECT_EQ(dir.read("new_x.txt"), "x");
+    EXPECT_EQ(find<QLabel>("statusText")->text(), "2 File(s) Renamed Successfully");
+    EXPECT_EQ(shown("fileRenameList"), (QStringList{"new_x.txt", "new_y.txt"}));
+    EXPECT_EQ(shown("fileSelectList"), (QStringList{"new_x.txt", "new_y.txt"}));
+    EXPECT_FALSE(window->statusReporter().busy());
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,111 @@
+// Start-up: the start-up window, the start-up timer and the startup folder.
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QListView>
+
+#include "WindowFixture.h"
+#include "app/SplashWindow.h"
+#include "platform/SettingsStore.h"
+
+namespace tv::test {
+namespace {
+
+class StartupTest : public WindowTest {
+protected:
+    QStringList listedFiles() const {
+        QStringList names;
+        for (const SelectFile& f : window->state().selection.selectList.files) names.append(f.name);
+        return names;
+    }
+    Preferences startupAt(const QString& drive, const QString& folder) {
+        Preferences prefs;
+        prefs.startupDrive = drive;
+        prefs.startupFolder = folder;
+        return prefs;
+    }
+};
+
+TEST_F(StartupTest, TheStoredFolderIsListedThenTheCommandLineRuns) {
+    dir.makeFile("one.txt");
+    makeWindow(startupAt("/", dir.path()));
+    QString listedWhenRun;
+    int runs = 0;
+    window->setCommandLineRun([&] {
+        ++runs;
+        listedWhenRun = window->state().selection.listedFolder;
+    });
+    window->startupTimer().start();
+    QTest::qWait(1300);
+    EXPECT_EQ(runs, 1);   // one tick only
+    EXPECT_EQ(listedWhenRun, dir.path());
+    EXPECT_EQ(listedFiles(), QStringList{"one.txt"});
+    EXPECT_FALSE(window->startupTimer().isActive());
+    auto* tree = find<QTreeView>("folderTree");
+    EXPECT_EQ(static_cast<FolderTreeModel*>(tree->model())->folderOf(tree->currentIndex()), dir.path());
+}
+
+// A folder deleted since it was stored, a drive that no longer answers, or
+// nothing stored at all: the root is listed and nothing is asked.
+TEST_F(StartupTest, AFolderThatCannotBeAppliedFallsBackToTheRootSilently) {
+    const QString gone = dir.path() + "/gone";
+    const Preferences cases[] = {startupAt("/", gone), startupAt(dir.path() + "/nodrive", dir.path()),
+                                 startupAt("None", "None")};
+    for (const Preferences& prefs : cases) {
+        SCOPED_TRACE(prefs.startupFolder.toStdString());
+        makeWindow(prefs);
+        window->prompt().setUnattended(true);
+        window->startupTimerTick();
+        EXPECT_EQ(window->prompt().askedCount(), 0);
+        EXPECT_EQ(window->state().selection.listedFolder, "/");
+        EXPECT_EQ(window->state().selection.driveText, "/");
+    }
+}
+
+TEST_F(StartupTest, TheStartUpWindowReadsThePreferencesAndOpensOnOk) {
+    SettingsStore store(dir.path() + "/prefs.ini");
+    store.write("Settings", "Msgs", "Enable");
+    store.write("StartUp", "Folder", "/tmp");
+    Preferences opened;
+    int opens = 0;
+    SplashWindow splash(store, [&](const Preferences& p) {
+        ++opens;
+        opened = p;
+    });
+    EXPECT_EQ(splash.windowTitle(), "TessaVane Splash Screen");
+    EXPECT_EQ(splash.findChild<QLabel*>("splashVersion")->text(), "Version 3.4.2");
+    EXPECT_EQ(splash.closeTimer().interval(), 5000);
+    splash.show();
+    splash.findChild<QPushButton*>("splashOkButton")->click();
+    EXPECT_EQ(opens, 1);
+    EXPECT_TRUE(opened.messagesEnabled);
+    EXPECT_EQ(opened.startupFolder, "/tmp");
+    EXPECT_FALSE(splash.isVisible());
+    splash.finish();   // the timer cannot open a second main window
+    EXPECT_EQ(opens, 1);
+}
+
+TEST_F(StartupTest, LoadingShowsTheCaptionsVersionAndFilesModeOnTheRoot) {
+    EXPECT_EQ(window->windowTitle(), "TessaVane");
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "Version 3.4.2");
+    EXPECT_EQ(find<QLabel>("productLabel")->text(), "TessaVane");
+    EXPECT_EQ(find<QLabel>("statusText")->text(), "Select Files To Be Renamed");
+    EXPECT_EQ(window->state().selection.listedFolder, "/");
+    EXPECT_EQ(window->startupTimer().interval(), 500);
+    auto* caseCombo = find<QComboBox>("caseCombo");
+    ASSERT_EQ(caseCombo->count(), 4);
+    EXPECT_EQ(caseCombo->itemText(3), "Proper Case");
+    EXPECT_EQ(find<QComboBox>("extModeCombo")->currentText(), "Rename Ext.");
+    EXPECT_EQ(find<QProgressBar>("progressBar")->text(), "0%");
+}
+
+TEST_F(StartupTest, ExitAndClosingTheFrameEndTheProgram) {
+    window->show();
+    button("exitButton")->click();
+    EXPECT_EQ(exits, 1);
+    window->close();
+    EXPECT_EQ(exits, 2);
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Drives the real program under Xvfb through the accessibility interface:
+#   run_e2e.sh <tessavane> <grab_screen> [screenshot.png]
+# Starts its own X server and session bus and stops everything it started.
+set -euo pipefail
+program=$1
+grabber=$2
+shot=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb dbus-run-session xdotool /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh installs it)"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display nobody else uses: Xvfb picks the number itself.
+exec 5> "$work/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The program's per-user store and everything else it might write stay in
+# the temporary folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+dbus-run-session -- /usr/bin/python3 "$here/e2e_rename.py" "$program" "$grabber" "$work" "$shot"
