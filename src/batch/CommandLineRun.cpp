@@ -131,8 +131,7 @@ void showSettingError(AppState& state, const QString& value) {
 
 void waitAndExit(BatchRun& run) {
     run.host.showState();
-    run.host.wait(kBatchWaitMilliseconds);
-    run.host.exitProgram();
+    if (run.host.wait(kBatchWaitMilliseconds)) run.host.exitProgram();
 }
 
 }  // namespace
@@ -194,7 +193,8 @@ QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optio
         run.state.prefs.messagesEnabled = false;
         RunBatchSetting(run, batchSectionName(number));
         if (run.state.simulationMode) {
-            run.host.wait(kBatchWaitMilliseconds);
+            // A program that ends during the wait runs nothing more.
+            if (!run.host.wait(kBatchWaitMilliseconds)) return args;
             run.state.simulation.closeSimulation();
             run.host.showState();
         }

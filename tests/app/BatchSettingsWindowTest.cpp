@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include "TestApplication.h"
 #include "app/BatchSettingsWindow.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
@@ -25,21 +26,10 @@ public:
     void openSimulation(SimulationKind) override {}
 };
 
-// One application object for the suite, unless another suite made one;
-// deleting it at the end lets the font cache go with it.
 class BatchSettingsWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tv_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-    static inline QApplication* app_ = nullptr;
+    static void SetUpTestSuite() { TestApplication::start(); }
+    static void TearDownTestSuite() { TestApplication::stop(); }
 
     BatchSettingsWindowTest() {
         main.selection.ChangeDrive("/");

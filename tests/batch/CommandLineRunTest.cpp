@@ -121,6 +121,18 @@ TEST_F(CommandLineRunTest, ASimulatedSettingIsShownForFiveSecondsThenClosed) {
     EXPECT_EQ(host.events, Events{"wait 5000"});
 }
 
+TEST_F(CommandLineRunTest, AProgramClosedDuringAWaitRunsNothingMore) {
+    files.makeFile("a.txt");
+    save(2, {{"Dir", work}, {"Prefix", "p_"}, {"Simulate", "Yes"}, {"Rename", "Yes"}, {"Display Tab", "Rename"}});
+    savePrefixRun(3, "q_");
+    state.prefs.autoExit = "True";
+    host.programEnds = true;
+    run("2 3");
+    EXPECT_EQ(host.events, Events{"wait 5000"});
+    EXPECT_EQ(simulation.events, Events{"open rename"});
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
+}
+
 TEST_F(CommandLineRunTest, AFilesSettingOnTheAttributePageRunsTheAttributeRun) {
     files.makeFile("a.txt");
     save(8, {{"Dir", work}, {"Prefix", "p_"}, {"Rename", "Yes"}, {"Display Tab", "Attrib"},
