@@ -1,7 +1,5 @@
 #include "batch/CommandLineRun.h"
 
-#include <exception>
-
 #include "batch/ListModeSetUp.h"
 #include "batch/SettingValues.h"
 #include "runs/Runs.h"
