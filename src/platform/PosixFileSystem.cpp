@@ -353,6 +353,7 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
             if (!statEntry()) continue;  // gone meanwhile
             isDir = S_ISDIR(st.st_mode);
         }
+        if (!isDir && (admit & AdmitFoldersOnly)) continue;
         if (isDir) entry.bits |= AttrFolder;
         if (posix::isDotName(raw)) entry.bits |= AttrHidden;
         if ((entry.bits & AttrFolder) && !(admit & AttrFolder)) continue;
@@ -388,7 +389,9 @@ FsError PosixFileSystem::ListFiles(const QString& folder, const QString& pattern
                                    QStringList& names) {
     names.clear();
     std::vector<DirEntry> entries;
-    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : 0, false, entries)) return e;
+    // Only hidden files depend on the caller; system files are always listed.
+    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : AttrSystem, false, entries))
+        return e;
     for (DirEntry& entry : entries) names.append(std::move(entry.name));
     sortNamesIgnoringCase(names);
     return {};

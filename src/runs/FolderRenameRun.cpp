@@ -120,7 +120,7 @@ private:
 void folderRunEndSteps(AppState& state, std::optional<qint64> count) {
     const QString renamed = countText(count, QStringLiteral(" Folders Renamed Successfully"));
     state.status.setStatusText(renamed);
-    state.selection.renameList.clearFolders();
+    state.selection.clearFolderList();
     state.selection.updateFolderListExtent();
     state.selection.RefreshSelectLists();
     inform(state,

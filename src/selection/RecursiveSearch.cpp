@@ -74,30 +74,21 @@ std::uint64_t Selection::findFilesInto(const QString& path, const QString& Searc
                     QStringLiteral("Unexpected Error"), PromptButtons::Ok);
     };
 
-    // The scan admits system entries so that it need not read the stored
-    // attributes of every file in the folder; only folders are looked at
-    // closer, and system folders are not searched. The scan's folder bit
-    // comes from the entry itself, so a symbolic link to a folder is never
-    // followed: no cycles, and nothing outside the chosen tree.
+    // The scan leaves system folders out itself, from the entries' own
+    // bytes: a name that cannot be shown exactly costs at most its own
+    // subtree, never its siblings. Files are not looked at here. The scan's
+    // folder bit comes from the entry itself, so a symbolic link to a folder
+    // is never followed: no cycles, and nothing outside the chosen tree.
     std::vector<DirEntry> entries;
-    if (FsError error = fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false,
-                                          entries)) {
+    if (FsError error =
+            fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries)) {
         unexpected(error);
         return total;
     }
     QStringList subfolders;
     for (const DirEntry& entry : entries) {
         if (entry.name == QLatin1String(".") || entry.name == QLatin1String("..")) continue;
-        if (!(entry.bits & AttrFolder)) continue;
-        std::uint32_t bits = 0;
-        if (FsError error = fs_.GetAttributes(folder + entry.name, bits)) {
-            // An entry named like a system file that cannot be examined is
-            // passed over quietly; any other failure ends this folder.
-            if (entry.name.endsWith(QLatin1String(".sys"))) continue;
-            unexpected(error);
-            return total;
-        }
-        if (!(bits & AttrFolder) || (bits & AttrSystem)) continue;
+        if (!(entry.bits & AttrFolder) || (entry.bits & AttrSystem)) continue;
         subfolders.append(entry.name);
         ++DirCount;
         selectList.folders.push_back(tv::SelectFolder{folder + entry.name, false});

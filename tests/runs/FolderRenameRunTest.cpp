@@ -152,6 +152,25 @@ TEST_F(FolderRenameRunTest, NothingToDoIsTitledWithoutExclamation) {
     EXPECT_TRUE(state.selection.renameList.folders().empty());
 }
 
+TEST_F(FolderRenameRunTest, TheRunTakesTheSelectionWithTheList) {
+    listFolders({"a"});
+    state.selection.clickRenameEntry(0, false, state.commands);
+    ASSERT_TRUE(state.selection.view.removeEnabled);
+    messages(false);
+    state.commands.suffix = "1";
+    RenameRun(state);
+    EXPECT_EQ(state.selection.view.renameListSelected, -1);
+    EXPECT_FALSE(state.selection.view.removeEnabled);
+
+    // Nobody clicked the folders added afterwards: Remove takes none of them.
+    dir.makeFolder("x");
+    dir.makeFolder("y");
+    state.selection.selectList.folders = {{path("x"), false}, {path("y"), false}};
+    state.selection.AddAll();
+    state.selection.RemoveSelected();
+    EXPECT_EQ(listedFolders(), (QStringList{path("x"), path("y")}));
+}
+
 TEST_F(FolderRenameRunTest, RunEmptiesTheJournal) {
     listFolders({"a"});
     messages(false);

@@ -63,6 +63,7 @@ public:
         for (const QString& name : node->children) {
             const Node& child = nodes_.at(join(folder, name));
             if ((child.bits & AttrFolder) && !(admit & AttrFolder)) continue;
+            if (!(child.bits & AttrFolder) && (admit & AdmitFoldersOnly)) continue;
             if ((child.bits & AttrHidden) && !(admit & AttrHidden)) continue;
             if ((child.bits & AttrSystem) && !(admit & AttrSystem)) continue;
             if (!matches(name, pattern)) continue;

@@ -76,23 +76,18 @@ TEST_F(RecursiveSearch, AFailingSubfolderIsReportedOnceAndTheRestIsSearched) {
     EXPECT_EQ(status.statusText(), "4 Files Found In 4 Folders   Total Size = 34 Bytes");
 }
 
-TEST_F(RecursiveSearch, AnUnreadableEntryEndsItsFolderUnlessNamedDotSys) {
+TEST_F(RecursiveSearch, SubfoldersComeFromTheScanWithoutAskingEachOneAgain) {
+    // The scan already tells folders, hidden and system entries apart; an
+    // entry whose attributes could not be read on their own costs nothing,
+    // neither itself nor its siblings.
     fs.folder("/s/a/pagefile.sys");
     fs.failAttributes("/s/a/pagefile.sys");
+    fs.failAttributes("/s/b");
     sel.RecurseFolders();
     EXPECT_TRUE(prompt.asked().empty());
-    EXPECT_EQ(status.statusText(), "6 Files Found In 5 Folders   Total Size = 46 Bytes");
-
-    // A failure on /s/b ends the search of /s: its files and its subfolders
-    // are left; what was found before stays.
-    fs.failAttributes("/s/b");
-    prompt.then(PromptAnswer::Ok);
-    sel.RecurseFolders();
-    ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_EQ(prompt.asked()[0].text, "Error: 13 - Permission denied");
-    EXPECT_EQ(selectFolderPaths(), (QStringList{"/s/a"}));
-    EXPECT_TRUE(sel.selectList.files.empty());
-    EXPECT_EQ(status.statusText(), "0 Files Found In 2 Folders   Total Size = 0 Bytes");
+    EXPECT_EQ(status.statusText(), "6 Files Found In 6 Folders   Total Size = 46 Bytes");
+    EXPECT_TRUE(selectFolderPaths().contains("/s/b"));
+    EXPECT_FALSE(selectFolderPaths().contains("/s/sys")) << "system folders are still left out";
 }
 
 TEST_F(RecursiveSearch, TheErrorIsShownWithMessagesOff) {
