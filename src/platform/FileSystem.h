@@ -90,7 +90,8 @@ public:
     // Plain files are always admitted; folders, hidden and system entries
     // only when their bit is in admit (nothing but folders with
     // AdmitFoldersOnly). bits holds at least the folder bit;
-    // length is filled for files when wantLength.
+    // length is filled for files when wantLength. A listing that fails
+    // part way leaves in entries what was read before the failure.
     virtual FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
                                   bool wantLength, std::vector<DirEntry>& entries) = 0;
 

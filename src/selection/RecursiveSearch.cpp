@@ -79,12 +79,12 @@ std::uint64_t Selection::findFilesInto(const QString& path, const QString& Searc
     // subtree, never its siblings. Files are not looked at here. The scan's
     // folder bit comes from the entry itself, so a symbolic link to a folder
     // is never followed: no cycles, and nothing outside the chosen tree.
+    // A listing that fails part way (a share dropping, an I/O error) still
+    // gives the entries read before; they are added and counted, and only
+    // then is the failure reported.
     std::vector<DirEntry> entries;
-    if (FsError error =
-            fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries)) {
-        unexpected(error);
-        return total;
-    }
+    const FsError folderError =
+        fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries);
     QStringList subfolders;
     for (const DirEntry& entry : entries) {
         if (entry.name == QLatin1String(".") || entry.name == QLatin1String("..")) continue;
@@ -93,17 +93,23 @@ std::uint64_t Selection::findFilesInto(const QString& path, const QString& Searc
         ++DirCount;
         selectList.folders.push_back(tv::SelectFolder{folder + entry.name, false});
     }
-
-    entries.clear();
-    if (FsError error = fs_.ScanDirectory(folder, SearchStr, AttrHidden | AttrSystem | AttrReadOnly, true, entries)) {
-        unexpected(error);
+    if (folderError) {
+        unexpected(folderError);
         return total;
     }
+
+    entries.clear();
+    const FsError fileError =
+        fs_.ScanDirectory(folder, SearchStr, AttrHidden | AttrSystem | AttrReadOnly, true, entries);
     for (const DirEntry& entry : entries) {
         if (entry.bits & AttrFolder) continue;
         total += entry.length;
         ++FileCount;
         selectList.files.push_back(SelectFile{entry.name, folder, false});
+    }
+    if (fileError) {
+        unexpected(fileError);
+        return total;
     }
 
     for (const QString& name : subfolders) total += findFilesInto(folder + name + QLatin1Char('/'), SearchStr, FileCount, DirCount);

@@ -61,14 +61,16 @@ TEST_F(FolderRenameRunTest, ProperCaseConvertsOnlyTheFoldersOwnName) {
 }
 
 TEST_F(FolderRenameRunTest, FolderAlreadyInTheCaseIsPassedBySilently) {
-    listFolders({"abc"});
+    // ".git" reads as hidden, so no lookup sees it under its own name.
+    listFolders({".git", "abc", "SUB"});
     messages(true);
     state.commands.caseMode = "lower case";
     prompt.then(A::Yes).then(A::Ok);
     RenameRun(state);
     expectAsked(0, "Rename Folders To Selected Case", "", B::YesNo);
-    EXPECT_EQ(prompt.asked()[1].text, completion("0"));
+    EXPECT_EQ(prompt.asked()[1].text, completion("1"));
     EXPECT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(dir.names(), (QStringList{".git", "abc", "sub"}));
 }
 
 TEST_F(FolderRenameRunTest, SearchReplacesOnlyInTheFolderName) {
