@@ -38,7 +38,7 @@ public:
 
 class NoWaitHost : public BatchHost {
 public:
-    void wait(int) override {}
+    bool wait(int) override { return true; }
     void showState() override {}
     void exitProgram() override {}
 };

@@ -387,6 +387,11 @@ void BatchSettingsWindow::open() {
         activateWindow();
         return;
     }
+    // The mounted drives as they are now.
+    showing_ = true;
+    driveList_->clear();
+    driveList_->addItems(main_.fs.ListDrives());
+    showing_ = false;
     act([&] { form_.load(main_); });
     show();
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -428,13 +433,8 @@ void BatchSettingsWindow::showTree() {
 void BatchSettingsWindow::showForm() {
     showing_ = true;
     const BatchSettingsForm& f = form_;
-    QStringList drives = main_.fs.ListDrives();
-    if (!drives.contains(f.drive)) drives.append(f.drive);
-    if (driveList_->count() != drives.size()) {
-        driveList_->clear();
-        driveList_->addItems(drives);
-    }
-    driveList_->setCurrentText(f.drive);
+    if (driveList_->findText(f.drive) < 0) driveList_->addItem(f.drive);
+    driveList_->setCurrentIndex(driveList_->findText(f.drive));
     showTree();
     recurse_->setChecked(f.recurse);
     previewCaption_->setText(f.previewCaption);

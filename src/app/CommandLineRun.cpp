@@ -9,10 +9,17 @@ namespace tv {
 
 bool runsWithoutScreen() { return QGuiApplication::platformName() == QStringLiteral("offscreen"); }
 
-void QtBatchHost::wait(int milliseconds) {
+// The loop ends early only when the program is ending: leaving the
+// application's loop ends every loop inside it.
+bool QtBatchHost::wait(int milliseconds) {
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    bool waited = false;
+    QTimer::singleShot(milliseconds, &loop, [&] {
+        waited = true;
+        loop.quit();
+    });
     loop.exec();
+    return waited;
 }
 
 CommandLineRun::CommandLineRun(AppState& state, ErrorCountingPrompt& counter, std::function<void()> showState,

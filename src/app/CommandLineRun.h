@@ -21,7 +21,7 @@ class QtBatchHost : public BatchHost {
 public:
     QtBatchHost(std::function<void()> showState, std::function<void()> exitProgram)
         : showState_(std::move(showState)), exitProgram_(std::move(exitProgram)) {}
-    void wait(int milliseconds) override;
+    bool wait(int milliseconds) override;
     void showState() override {
         if (showState_) showState_();
     }

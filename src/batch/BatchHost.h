@@ -8,8 +8,9 @@ class BatchHost {
 public:
     virtual ~BatchHost() = default;
     // Waits this long while window events go on being handled, so windows
-    // repaint and the user can still work them.
-    virtual void wait(int milliseconds) = 0;
+    // repaint and the user can still work them. Returns false when the
+    // program began to end during the wait; the run then stops at once.
+    virtual bool wait(int milliseconds) = 0;
     // The main window shows the state again after the run changed it.
     virtual void showState() = 0;
     // Ends the program as the Exit button does.

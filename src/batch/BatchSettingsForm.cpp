@@ -33,31 +33,18 @@ QStringList BatchSettingsForm::settingNames() {
 }
 
 void BatchSettingsForm::load(const AppState& main) {
+    // Nothing is kept from an earlier opening.
+    pageCaption = QStringLiteral("Rename Commands");
+    simulationEnabled = getSettingEnabled = copyAsEnabled = renameFoldersEnabled = true;
+    treeRoot.clear();
+    treeFolder.clear();
+    previewFolder.clear();
     drive = main.selection.driveText;
     // The choices and the command boxes as the main window has them; the
     // attribute boxes and the other check boxes start unchecked.
-    const CommandSet& m = main.commands;
-    commands = CommandSet{};
-    commands.caseMode = m.caseMode;
-    commands.mode = m.mode;
-    commands.whileAddingNumb = m.whileAddingNumb;
-    commands.extMode = m.extMode;
-    commands.prefix = m.prefix;
-    commands.suffix = m.suffix;
-    commands.search = m.search;
-    commands.ext = m.ext;
-    commands.replace = m.replace;
-    commands.startPos = m.startPos;
-    commands.remove = m.remove;
-    commands.prefixNum = m.prefixNum;
-    commands.suffixNum = m.suffixNum;
-    commands.searchNum = m.searchNum;
-    commands.replaceNum = m.replaceNum;
-    commands.incBy = m.incBy;
-    commands.leading0 = m.leading0;
-    commands.endNum = m.endNum;
-    commands.extNum = m.extNum;
-    commands.trailing0 = m.trailing0;
+    commands = main.commands;
+    commands.setReadOnly = commands.setHidden = commands.setArchive = commands.setSystem = commands.addToAttrib =
+        false;
     filter = QStringLiteral("*.*");
     simulation = recurse = rename = copyAs = false;
     page = main.page == CommandPage::TextCommands ? CommandPage::TextCommands : CommandPage::NumberCommands;

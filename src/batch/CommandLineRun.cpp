@@ -1,7 +1,5 @@
 #include "batch/CommandLineRun.h"
 
-#include <exception>
-
 #include "batch/ListModeSetUp.h"
 #include "batch/SettingValues.h"
 #include "runs/Runs.h"
@@ -131,8 +129,7 @@ void showSettingError(AppState& state, const QString& value) {
 
 void waitAndExit(BatchRun& run) {
     run.host.showState();
-    run.host.wait(kBatchWaitMilliseconds);
-    run.host.exitProgram();
+    if (run.host.wait(kBatchWaitMilliseconds)) run.host.exitProgram();
 }
 
 }  // namespace
@@ -194,7 +191,8 @@ QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optio
         run.state.prefs.messagesEnabled = false;
         RunBatchSetting(run, batchSectionName(number));
         if (run.state.simulationMode) {
-            run.host.wait(kBatchWaitMilliseconds);
+            // A program that ends during the wait runs nothing more.
+            if (!run.host.wait(kBatchWaitMilliseconds)) return args;
             run.state.simulation.closeSimulation();
             run.host.showState();
         }

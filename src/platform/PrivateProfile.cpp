@@ -77,7 +77,15 @@ ParsedLine parse(const QByteArray& ini, const Line& line) {
     return parsed;
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names in the file are read without their surrounding blanks, so a name
+// asked for is matched without them too.
+bool sameName(const QString& inFile, const QString& asked) {
+    qsizetype begin = 0;
+    qsizetype end = asked.size();
+    while (begin < end && (asked[begin] == QLatin1Char(' ') || asked[begin] == QLatin1Char('\t'))) ++begin;
+    while (end > begin && (asked[end - 1] == QLatin1Char(' ') || asked[end - 1] == QLatin1Char('\t'))) --end;
+    return inFile.compare(QStringView(asked).mid(begin, end - begin), Qt::CaseInsensitive) == 0;
+}
 
 // Index range [first, last) of the lines after the section's header line, up
 // to the next section; nothing when the section is missing.

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTreeView>
 
+#include "TestApplication.h"
 #include "app/BatchSettingsWindow.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
@@ -25,21 +28,10 @@ public:
     void openSimulation(SimulationKind) override {}
 };
 
-// One application object for the suite, unless another suite made one;
-// deleting it at the end lets the font cache go with it.
 class BatchSettingsWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tv_app_tests";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance()) app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() {
-        delete app_;
-        app_ = nullptr;
-    }
-    static inline QApplication* app_ = nullptr;
+    static void SetUpTestSuite() { TestApplication::start(); }
+    static void TearDownTestSuite() { TestApplication::stop(); }
 
     BatchSettingsWindowTest() {
         main.selection.ChangeDrive("/");
@@ -173,12 +165,23 @@ TEST_F(BatchSettingsWindowTest, OpeningAgainKeepsWhatIsTyped) {
     EXPECT_EQ(text("suffixBox"), "from main");
 }
 
-TEST_F(BatchSettingsWindowTest, ThePreviewFollowsTheFolderAndFilter) {
-    window.close();
-    main.selection.ChangeDrive("/");
-    window.open();
+TEST_F(BatchSettingsWindowTest, ThePreviewFollowsTheTreeAndTheFilter) {
+    EXPECT_EQ(find<QComboBox>("driveList")->currentText(), "/");
     EXPECT_TRUE(find<QListWidget>("filePreview")->isVisible());
     EXPECT_FALSE(find<QListWidget>("folderPreview")->isVisible());
+    files.makeFile("b.log");
+    QTreeView* tree = find<QTreeView>("folderTree");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    tree->setCurrentIndex(model->index(files.path()));
+    EXPECT_EQ(window.form().previewFolder, files.path());
+    QListWidget* preview = find<QListWidget>("filePreview");
+    ASSERT_EQ(preview->count(), 2);
+    EXPECT_EQ(preview->item(0)->text(), "a.txt");
+    QLineEdit* filter = find<QLineEdit>("filterBox");
+    filter->clear();
+    QTest::keyClicks(filter, "*.log");
+    ASSERT_EQ(preview->count(), 1);
+    EXPECT_EQ(preview->item(0)->text(), "b.log");
 }
 
 }  // namespace

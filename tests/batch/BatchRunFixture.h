@@ -16,15 +16,17 @@ namespace tv::test {
 // returns at once after noting its length.
 class FakeHost : public BatchHost {
 public:
-    void wait(int milliseconds) override {
+    bool wait(int milliseconds) override {
         events.push_back("wait " + std::to_string(milliseconds));
         if (duringWait) duringWait();
+        return !programEnds;
     }
     void showState() override { ++shown; }
     void exitProgram() override { events.push_back("exit"); }
 
     std::vector<std::string> events;
     std::function<void()> duringWait;
+    bool programEnds = false;   // the program is closed during every wait
     int shown = 0;
 };
 

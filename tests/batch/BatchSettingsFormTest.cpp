@@ -67,6 +67,14 @@ TEST_F(BatchSettingsFormTest, OpensFromTheMainWindow) {
     EXPECT_EQ(form.previewFolder, "/");
     EXPECT_EQ(form.settingName, "Setting #1");
     EXPECT_EQ(BatchSettingsForm::settingNames().size(), 100);
+
+    // A second opening starts afresh.
+    form.pressPage(CommandPage::AttributeCommands);
+    form.settingName = "typed";
+    open();
+    EXPECT_EQ(form.pageCaption, "Rename Commands");
+    EXPECT_TRUE(form.simulationEnabled && form.copyAsEnabled && form.renameFoldersEnabled);
+    EXPECT_EQ(form.settingName, "Setting #1");
     EXPECT_EQ(BatchSettingsForm::settingNames().back(), "Setting #100");
 }
 

@@ -102,6 +102,17 @@ TEST_F(CommandLineRunTest, ASectionNameIsNoNumber) {
     EXPECT_EQ(host.events, (Events{"wait 5000", "exit"}));
 }
 
+TEST_F(CommandLineRunTest, ArgumentsPastTheHundredthAreIgnored) {
+    files.makeFile("a.txt");
+    savePrefixRun(7, "p_");
+    state.prefs.autoExit = "True";
+    const QStringList args = run(QString("0 ").repeated(99) + "7 x 8");
+    EXPECT_EQ(args.size(), 100);
+    EXPECT_TRUE(prompt.asked().empty());   // "x" was never looked at
+    EXPECT_EQ(files.names(), QStringList{"p_a.txt"});
+    EXPECT_EQ(host.events, (Events{"wait 5000", "exit"}));
+}
+
 TEST_F(CommandLineRunTest, ASimulatedSettingIsShownForFiveSecondsThenClosed) {
     files.makeFile("a.txt");
     save(2, {{"Dir", work}, {"Prefix", "p_"}, {"Simulate", "Yes"}, {"Rename", "Yes"}, {"Display Tab", "Rename"}});
@@ -119,6 +130,18 @@ TEST_F(CommandLineRunTest, ASimulatedSettingIsShownForFiveSecondsThenClosed) {
     run("6");   // nothing to simulate, yet the wait stays
     EXPECT_EQ(simulation.events, (Events{"waiting", "close"}));
     EXPECT_EQ(host.events, Events{"wait 5000"});
+}
+
+TEST_F(CommandLineRunTest, AProgramClosedDuringAWaitRunsNothingMore) {
+    files.makeFile("a.txt");
+    save(2, {{"Dir", work}, {"Prefix", "p_"}, {"Simulate", "Yes"}, {"Rename", "Yes"}, {"Display Tab", "Rename"}});
+    savePrefixRun(3, "q_");
+    state.prefs.autoExit = "True";
+    host.programEnds = true;
+    run("2 3");
+    EXPECT_EQ(host.events, Events{"wait 5000"});
+    EXPECT_EQ(simulation.events, Events{"open rename"});
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
 }
 
 TEST_F(CommandLineRunTest, AFilesSettingOnTheAttributePageRunsTheAttributeRun) {

@@ -120,6 +120,14 @@ TEST(ProfileWriteTest, AValueCannotBreakIntoNewLinesAndASectionMustBeOneLine) {
     EXPECT_EQ(ini, before);
 }
 
+TEST(ProfileWriteTest, ASectionNameWithBlanksAroundItIsFoundAgain) {
+    QByteArray ini;
+    ASSERT_TRUE(setProfileValues(ini, " my job ", {{"k", "1"}}));
+    ASSERT_TRUE(setProfileValues(ini, " my job ", {{"k", "2"}}));
+    EXPECT_EQ(ini, QByteArray("[ my job ]\nk=2\n"));
+    EXPECT_EQ(profileValue(ini, " my job ", " k "), "2");
+}
+
 TEST(ProfileWriteTest, WrittenValuesReadBack) {
     QByteArray ini;
     ASSERT_TRUE(setProfileValues(ini, "A", {{"k", "a"}, {"k", "b"}}));
