@@ -3,7 +3,9 @@
 # Quiet when nothing is missing. Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev googletest libgtest-dev libgmock-dev libbenchmark-dev "$@")
+# exfatprogs and exfat-fuse: the tests mount a real case-insensitive file system.
+packages=(g++ cmake ninja-build qt6-base-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+          exfatprogs exfat-fuse "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
