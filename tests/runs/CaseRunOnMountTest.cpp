@@ -71,6 +71,20 @@ TEST_F(CaseRunOnMount, EveryCaseRenamesEveryFileAndUndoPutsThemBack) {
     EXPECT_EQ(mount.read("MY FILE.TXT"), QByteArray("MY FILE.TXT"));
 }
 
+TEST_F(CaseRunOnMount, TheFolderCasePassRenamesInnermostFirst) {
+    mount.makeFile("my docs/NEW FOLDER/x.txt", "x");
+    state.selection.renameList.setMode(ListMode::Folders);
+    for (const QString& relative : {QString("my docs"), QString("my docs/NEW FOLDER")})
+        state.selection.renameList.insertFolder(mount.folder() + relative, FolderOrder::AddAll);
+    state.prefs.messagesEnabled = false;
+    state.commands.caseMode = "Proper Case";
+    RenameRun(state);
+    EXPECT_EQ(mount.names(), QStringList{"My Docs"});
+    EXPECT_EQ(mount.names("My Docs"), QStringList{"New Folder"});
+    EXPECT_EQ(mount.read("My Docs/New Folder/x.txt"), QByteArray("x"));
+    EXPECT_EQ(status.statusText(), "2 Folders Renamed Successfully");
+}
+
 TEST_F(CaseRunOnMount, ARenameOntoAnotherFilesOtherSpellingLeavesBoth) {
     mount.makeFile("b.txt", "b");
     listFiles({"A.TXT"});
