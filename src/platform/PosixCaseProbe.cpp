@@ -119,12 +119,13 @@ PosixFileSystem::CaseProbe PosixFileSystem::probeCase(const QByteArray& folder) 
     QSet<QByteArray> names;
     while (dirent* entry = ::readdir(dir.get())) names.insert(QByteArray(entry->d_name));
     dir.reset();
+    const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     int tries = 0;
     for (const QByteArray& name : std::as_const(names)) {
         const QByteArray other = asciiCaseSwapped(name);
         if (other == name || names.contains(other)) continue;
         struct stat st {};
-        if (::lstat((folder + other).constData(), &st) == 0) return CaseProbe::Insensitive;
+        if (::lstat((prefix + other).constData(), &st) == 0) return CaseProbe::Insensitive;
         if (errno == ENOENT) return CaseProbe::Sensitive;
         if (++tries == 8) break;
     }
