@@ -151,6 +151,7 @@ TEST_F(OnDisk, AFolderNamedInBytesThatAreNotUtf8CostsNoMoreThanItsOwnSubtree) {
     EXPECT_EQ(files, (QStringList{tmp.folder() + "ok/in.txt", tmp.folder() + "top.txt"}));
     EXPECT_EQ(status.statusText(), "2 Files Found In 3 Folders   Total Size = 3 Bytes");
     EXPECT_EQ(selectFolderPaths().size(), 2);
+    ::rmdir(bad.constData());  // the temporary folder cannot name it to remove it
 }
 
 TEST_F(OnDisk, AFolderWithoutPermissionsFailsForAnOrdinaryUser) {
