@@ -3,8 +3,12 @@
 # Quiet when nothing is missing. Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev googletest libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev
-  xvfb dbus at-spi2-core python3-pyatspi xdotool "$@")
+# desktop-file-utils, groff-base: the install test checks the menu entry and man page.
+# xvfb, dbus, at-spi2-core, python3-pyatspi, xdotool: the window's end-to-end test.
+# exfatprogs, exfat-fuse: the tests mount a real case-insensitive file system.
+packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+          desktop-file-utils groff-base xvfb dbus at-spi2-core python3-pyatspi xdotool
+          exfatprogs exfat-fuse "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -40,9 +40,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     version->setFont(bold);
     placeTwips(version, 1200, 780, 4200, 300);
 
-    const QString link = QStringLiteral("Home Page - ") + kHomePageAddress;
+    const QString homePage = homePageAddress();
+    const QString link = QStringLiteral("Home Page - ") + homePage;
     auto* home = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(kHomePageAddress.toHtmlEscaped(), link.toHtmlEscaped()),
+                                .arg(homePage.toHtmlEscaped(), link.toHtmlEscaped()),
                             this);
     home->setObjectName(QStringLiteral("aboutHomePage"));
     home->setAccessibleName(link);

@@ -1,5 +1,9 @@
 #include "app/AppInfo.h"
 
+#include <QCoreApplication>
+
+#include "platform/ManualLocation.h"
+
 namespace tv {
 
 QString versionText(int major, int minor, int revision) {
@@ -7,5 +11,9 @@ QString versionText(int major, int minor, int revision) {
 }
 
 QString programVersionText() { return versionText(3, 4, 2); }
+
+QString homePageAddress() {
+    return homePageUrl(manualFolders(QCoreApplication::applicationDirPath())).toString();
+}
 
 }  // namespace tv

@@ -44,7 +44,7 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     : QMainWindow(parent),
       prompt_(unattended),
       status_(unattended),
-      state_(std::make_unique<AppState>(fs, prompt_, status_, simulation_, listFontMeasure())) {
+      state_(std::make_unique<AppState>(fs, errorCounter_, status_, simulation_, listFontMeasure())) {
     setObjectName(QStringLiteral("MainWindow"));
     state_->prefs = prefs;
     prompt_.setParentWindow(this);

@@ -10,6 +10,7 @@
 #include "app/QtStatusReporter.h"
 #include "app/ResizeControls.h"
 #include "app/SimulationHost.h"
+#include "batch/ErrorCountingPrompt.h"
 #include "runs/AppState.h"
 
 class QAction;
@@ -48,6 +49,9 @@ public:
     AppState& state() { return *state_; }
     SimulationHost& simulationHost() { return simulation_; }
     QtPrompt& prompt() { return prompt_; }
+    // The state's message boxes go through it, so the command-line run can
+    // tell whether an error message came up.
+    ErrorCountingPrompt& errorCounter() { return errorCounter_; }
     QtStatusReporter& statusReporter() { return status_; }
     WindowScaling& scaling() { return scaling_; }
     QWidget* content() const { return content_; }
@@ -106,6 +110,7 @@ private:
     void addDropped(const QStringList& paths);
 
     QtPrompt prompt_;
+    ErrorCountingPrompt errorCounter_{prompt_};
     QtStatusReporter status_;
     SimulationHost simulation_;
     std::unique_ptr<AppState> state_;

@@ -89,8 +89,9 @@ void MainWindow::buildCommandArea() {
 
     homePageLink_ = new QLabel(content_);
     homePageLink_->setObjectName(QStringLiteral("homePageLink"));
-    homePageLink_->setAccessibleName(kHomePageAddress);
-    homePageLink_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(kHomePageAddress.toHtmlEscaped()));
+    const QString homePage = homePageAddress();
+    homePageLink_->setAccessibleName(homePage);
+    homePageLink_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage.toHtmlEscaped()));
     homePageLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     homePageLink_->setToolTip(QStringLiteral("Click Here To \"Browse\" To The Tessavane Home Page."));
     homePageLink_->setCursor(Qt::PointingHandCursor);

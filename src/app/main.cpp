@@ -1,29 +1,15 @@
-#include <memory>
+#include <optional>
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QUrl>
 
-#include "app/AppInfo.h"
 #include "app/Icons.h"
-#include "app/MainWindow.h"
-#include "app/SplashWindow.h"
-#include "platform/PosixFileSystem.h"
-#include "platform/SettingsStore.h"
-
-namespace {
-
-void centre(QWidget* window) {
-    window->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - window->rect().center());
-}
-
-}  // namespace
+#include "app/Program.h"
+#include "app/ProgramArguments.h"
+#include "platform/Prompt.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version answer before any window, so they work without a screen.
+    if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
     QApplication app(argc, argv);
     // The accessibility tree and the window system know the program by its
     // title; the per-user store keeps its own organisation and name "Vyx".
@@ -31,19 +17,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(tv::kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
     QApplication::setWindowIcon(tv::programIcon());
-    const bool unattended = QGuiApplication::platformName() == QStringLiteral("offscreen");
-
-    tv::PosixFileSystem fs;
-    tv::SettingsStore store;
-    std::unique_ptr<tv::MainWindow> main;
-    tv::SplashWindow splash(store, [&](const tv::Preferences& prefs) {
-        main = std::make_unique<tv::MainWindow>(fs, prefs, unattended);
-        QObject::connect(main.get(), &tv::MainWindow::homePageRequested,
-                         [] { QDesktopServices::openUrl(QUrl(tv::kHomePageAddress)); });
-        centre(main.get());
-        main->show();
-    });
-    centre(&splash);
-    splash.show();
-    return app.exec();
+    return tv::runProgram(app);
 }

@@ -224,8 +224,12 @@ struct Occurrence {
 // of the name once, work out which candidate would search for exactly that
 // text, and keep the smallest candidate (the leftmost piece on a tie, which is
 // the candidate's first counting occurrence).
+//
+// With firstOnly, a candidate counts only where its text occurs for the first
+// time in the name: a piece whose text occurs earlier (where it does not
+// count) is passed over.
 std::optional<Occurrence> firstCountingOccurrence(const CodePoints& name, const SearchNumberPass& pass,
-                                                  std::uint64_t firstCandidate) {
+                                                  std::uint64_t firstCandidate, bool firstOnly) {
     std::optional<Occurrence> best;
     std::size_t i = 0;
     while (i < name.size()) {
@@ -242,7 +246,9 @@ std::optional<Occurrence> firstCountingOccurrence(const CodePoints& name, const 
             if (from > i && name[from - 1] != U'0') continue;
             const CodePointView piece = CodePointView(name).substr(from, runEnd - from);
             const auto k = candidateFor(piece, pass, firstCandidate);
-            if (k && (!best || *k < best->candidate)) best = Occurrence{*k, from, piece.size()};
+            if (!k || (best && *k >= best->candidate)) continue;
+            if (firstOnly && CodePointView(name).find(piece) != from) continue;
+            best = Occurrence{*k, from, piece.size()};
         }
         i = runEnd;
     }
@@ -251,19 +257,25 @@ std::optional<Occurrence> firstCountingOccurrence(const CodePoints& name, const 
 
 }  // namespace
 
-SearchNumberResult applySearchNumber(const QString& name, const CommandSet& set, std::uint64_t firstCandidate) {
+SearchNumberResult applySearchNumber(const QString& name, const CommandSet& set, std::uint64_t firstCandidate,
+                                     SearchNumberStyle style) {
     if (set.searchNum.isEmpty()) return {RuleResult::skip(), 0};
     SearchNumberPass pass;
     if (auto failed = readPass(set, pass)) return {*failed, 0};
     // An inverted range has no candidates; the runs refuse such a pass before
     // they ask for any name.
     if (!pass.range.valid()) return {RuleResult::skip(), 0};
-    const QString& mode = set.whileAddingNumb;
+    const bool plain = style == SearchNumberStyle::FirstPlainOccurrence;
+    if (plain) {
+        pass.zS.clear();
+        pass.zR.clear();
+    }
+    const QString& mode = plain ? kKeep : set.whileAddingNumb;
     // An unknown mode must not rename the entry to anything at all.
     if (mode != kKeep && mode != kRemoveName && mode != kRemoveExt) return {RuleResult::skip(), 0};
 
     const CodePoints text = toCodePoints(name);
-    const auto found = firstCountingOccurrence(text, pass, firstCandidate);
+    const auto found = firstCountingOccurrence(text, pass, firstCandidate, plain);
     if (!found) return {RuleResult::skip(), 0};
 
     QString replacement;

@@ -50,7 +50,20 @@ struct SearchNumberResult {
     RuleResult result;
     std::uint64_t candidate = 0;
 };
+
+// How a Search# pass looks for its candidates.
+//  Full: the rule the runs apply, leading zeros of Search# and Replace#
+//    included, every occurrence of a candidate's text tried in turn, and
+//    WhileAddingNumb deciding what is kept.
+//  FirstPlainOccurrence: the copy simulation's search. A candidate searches
+//    for its number text alone (no leading zeros in front, none in front of
+//    the replacement either), only the first occurrence of that text in the
+//    name is looked at, and the name is always kept around the replacement,
+//    whatever WhileAddingNumb says.
+enum class SearchNumberStyle { Full, FirstPlainOccurrence };
+
 SearchNumberResult applySearchNumber(const QString& name, const CommandSet& set,
-                                     std::uint64_t firstCandidate = 0);
+                                     std::uint64_t firstCandidate = 0,
+                                     SearchNumberStyle style = SearchNumberStyle::Full);
 
 }  // namespace tv

@@ -40,6 +40,10 @@ enum FsCode : int {
     FsRefusedTarget = 10005,    // copy onto a read-only, hidden or system file or a folder
 };
 
+// Not an attribute: in ScanDirectory's admit it leaves out every entry that
+// is not a folder, so a scan for subfolders reads nothing about the files.
+inline constexpr std::uint32_t AdmitFoldersOnly = 1u << 16;
+
 struct DirEntry {
     QString name;
     std::uint32_t bits = 0;     // attribute bits (see ScanDirectory for which are filled)
@@ -73,8 +77,8 @@ public:
 
     // Names of the files in folder matching patterns ("*", "?", several
     // separated by ";", case-insensitive; "*.*" matches every name), sorted
-    // by name without regard to case. Folders are never listed; hidden and
-    // system files only when includeHidden.
+    // by name without regard to case. Folders are never listed; system and
+    // read-only files always are, hidden files only when includeHidden.
     virtual FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
                               QStringList& names) = 0;
 
@@ -84,8 +88,10 @@ public:
     // Entries of folder whose names match pattern (one pattern, as above),
     // in the order the file system gives them, "." and ".." left out.
     // Plain files are always admitted; folders, hidden and system entries
-    // only when their bit is in admit. bits holds at least the folder bit;
-    // length is filled for files when wantLength.
+    // only when their bit is in admit (nothing but folders with
+    // AdmitFoldersOnly). bits holds at least the folder bit;
+    // length is filled for files when wantLength. A listing that fails
+    // part way leaves in entries what was read before the failure.
     virtual FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
                                   bool wantLength, std::vector<DirEntry>& entries) = 0;
 

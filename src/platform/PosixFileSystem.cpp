@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -20,10 +18,6 @@
 #include "platform/PosixPath.h"
 #include "platform/Wildcard.h"
 
-#ifndef FS_CASEFOLD_FL
-#define FS_CASEFOLD_FL 0x40000000
-#endif
-
 namespace tv {
 
 using posix::encodePath;
@@ -32,21 +26,6 @@ using posix::pathError;
 namespace {
 
 constexpr std::uint32_t kStorableBits = AttrReadOnly | AttrHidden | AttrSystem | AttrArchive;
-
-// Magic numbers of file systems that match names without regard to case.
-bool caseInsensitiveType(unsigned long type) {
-    switch (type) {
-    case 0x4d44UL:       // vfat / msdos
-    case 0x2011BAB0UL:   // exfat
-    case 0x7366746eUL:   // ntfs3
-    case 0xFF534D42UL:   // cifs
-    case 0xFE534D42UL:   // smb2
-    case 0x517BUL:       // smbfs
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Only plain files and folders may carry user.* extended attributes.
 bool canHoldXattrs(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode); }
@@ -100,18 +79,6 @@ int PosixFileSystem::writeDosAttrib(const QByteArray& path, const QByteArray& va
                : errno;
 }
 
-bool PosixFileSystem::detectCaseInsensitive(const QByteArray& folder) {
-    struct statfs fs {};
-    if (::statfs(folder.constData(), &fs) == 0 && caseInsensitiveType(static_cast<unsigned long>(fs.f_type))) return true;
-    // ext4, f2fs and tmpfs can fold case per folder.
-    int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool folded = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL);
-    ::close(fd);
-    return folded;
-}
-
 // ---- facts about folders and entries ----------------------------------------
 
 PosixFileSystem::FolderFacts PosixFileSystem::folderFacts(QStringView folder, const QByteArray& pathBytes) {
@@ -126,7 +93,7 @@ PosixFileSystem::FolderFacts PosixFileSystem::folderFacts(QStringView folder, co
         // A run over many folders would otherwise grow this without bound.
         if (folders_.size() > 4096) folders_.clear();
         FolderFacts facts;
-        facts.caseInsensitive = detectCaseInsensitive(QByteArray(name));
+        facts.caseInsensitive = learnedCaseInsensitive(QByteArray(name)) || detectCaseInsensitive(QByteArray(name));
         facts.nameMax = fs.f_namelen > 0 ? static_cast<long>(fs.f_namelen) : 255;
         it = folders_.insert(key, facts);
     }
@@ -353,6 +320,7 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
             if (!statEntry()) continue;  // gone meanwhile
             isDir = S_ISDIR(st.st_mode);
         }
+        if (!isDir && (admit & AdmitFoldersOnly)) continue;
         if (isDir) entry.bits |= AttrFolder;
         if (posix::isDotName(raw)) entry.bits |= AttrHidden;
         if ((entry.bits & AttrFolder) && !(admit & AttrFolder)) continue;
@@ -388,7 +356,9 @@ FsError PosixFileSystem::ListFiles(const QString& folder, const QString& pattern
                                    QStringList& names) {
     names.clear();
     std::vector<DirEntry> entries;
-    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : 0, false, entries)) return e;
+    // Only hidden files depend on the caller; system files are always listed.
+    if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : AttrSystem, false, entries))
+        return e;
     for (DirEntry& entry : entries) names.append(std::move(entry.name));
     sortNamesIgnoringCase(names);
     return {};

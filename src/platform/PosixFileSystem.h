@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include "platform/FileSystem.h"
 #include "platform/PosixPath.h"
@@ -24,8 +25,12 @@ namespace tv {
 //    is not a subfolder; it is listed among the files.
 //  - Names are bytes on Linux; see PosixPath.h for names that are not UTF-8.
 //  - FindName reads the folder only where names are matched without regard
-//    to case (vfat, exfat, ntfs3, SMB, case-folded ext4 folders); elsewhere
-//    it is one lstat.
+//    to case; elsewhere it is one lstat. The file-system type tells for most
+//    disks (vfat, exfat, ntfs3, SMB ignore case; ext4 and the like do not,
+//    but for case-folded folders). FUSE mounts report no telling type, so
+//    the file system is asked once per device: an entry looked up under
+//    another spelling. A case-only rename refused as taken by the source
+//    itself also teaches it.
 //  - ListSubfolders lists hidden and system folders too, as the file
 //    listing lists hidden and system files when asked.
 //  - ScanDirectory fills the folder bit, hidden for dot-names and, where it
@@ -60,8 +65,19 @@ protected:
     virtual int copyContents(int from, int to);
     // Whether the folder (a path ending in "/") matches names without regard to case.
     virtual bool detectCaseInsensitive(const QByteArray& folder);
+    // Whether a no-replace rename refused as taken met the source itself
+    // under the target's spelling.
+    virtual bool targetIsSource(const QByteArray& from, const QByteArray& to);
 
 private:
+    // Asks the file system of folder (once per device) whether it ignores case.
+    bool behavesCaseInsensitive(const QByteArray& folder);
+    enum class CaseProbe { Sensitive, Insensitive, Undecided };
+    CaseProbe probeCase(const QByteArray& folder);
+    void learnCaseInsensitive(const QByteArray& folderBytes);
+    // Whether a rename has shown that the device of folder ignores case.
+    bool learnedCaseInsensitive(const QByteArray& folder) const;
+
     struct FolderFacts {
         bool caseInsensitive = false;
         long nameMax = 255;
@@ -110,6 +126,8 @@ private:
     mode_t umask_ = 022;
     unsigned temporaryCounter_ = 0;
     QHash<QString, FolderFacts> folders_;
+    QHash<dev_t, bool> devices_;   // whether each device probed ignores case
+    QSet<dev_t> learned_;          // devices a rename showed to ignore case
     QString lastFolder_;      // the folder asked about last, and its facts
     FolderFacts lastFacts_;
 };

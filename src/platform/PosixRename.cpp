@@ -59,9 +59,20 @@ FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPa
     // Where "a.txt" is found under "A.TXT" the target is the source itself,
     // and the system would call it taken: step aside through another name.
     const QStringView oldName = pair.from.name;
-    if (pair.facts.caseInsensitive && pair.newName != oldName && pair.newName.compare(oldName, Qt::CaseInsensitive) == 0)
+    auto caseOnly = [&] {
+        return pair.newName != oldName && pair.newName.compare(oldName, Qt::CaseInsensitive) == 0;
+    };
+    if (pair.facts.caseInsensitive && caseOnly())
         return renameViaTemporary(pair.fromBytes, pair.toBytes, posix::folderOf(pair.fromBytes), oldPath);
-    return moveNoReplace(pair.fromBytes, pair.toBytes, oldPath);
+    FsError e = moveNoReplace(pair.fromBytes, pair.toBytes, oldPath);
+    // A folder not known to ignore case did: the "taken" target is the
+    // source under its new spelling. Remember it, and step aside.
+    if (e.code == EEXIST && caseOnly() && targetIsSource(pair.fromBytes, pair.toBytes)) {
+        const QByteArray folderBytes = posix::folderOf(pair.fromBytes);
+        learnCaseInsensitive(folderBytes);
+        return renameViaTemporary(pair.fromBytes, pair.toBytes, folderBytes, oldPath);
+    }
+    return e;
 }
 
 FsError PosixFileSystem::moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText) {

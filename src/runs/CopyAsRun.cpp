@@ -13,8 +13,7 @@ QString copyQuestion(Pass pass, const CommandSet& c) {
     case Pass::SuffixNum: return "Copy Files Adding Suffix Number  .." + c.suffixNum + " ??";
     case Pass::ExtNum: return "Copy Files Adding Extension Number  .." + c.extNum + " ??";
     case Pass::SearchNum:
-        return "Search for numbers between  " + c.searchNum + " and " + c.endNum +
-               " and replace with numbers starting at " + c.replaceNum + " ??";
+        return texts::searchNumbersQuestion("Search for numbers between  ", c.searchNum, c.endNum, c.replaceNum);
     case Pass::Prefix: return "Copy Files Adding Prefix  " + c.prefix + ".. ??";
     case Pass::Suffix: return "Copy Files Adding Suffix " + c.suffix + "..  ??";
     case Pass::SearchReplace:
@@ -41,7 +40,7 @@ public:
 
     template <std::size_t N>
     RunOutcome runPasses(const std::array<Pass, N>& passes) {
-        return runGivenPasses(s_, passes, [this](Pass pass) { return runPass(pass); });
+        return runGivenPasses(s_, s_.commands, passes, [this](Pass pass) { return runPass(pass); });
     }
 
 private:
@@ -63,7 +62,7 @@ private:
         const QString& newName = rule.result.name;
         paths_ = {entry.folder + entry.name, entry.folder + newName};
 
-        if (s_.fs.FindName(paths_.to) == newName) {
+        if (fileTargetTaken(s_.fs, paths_.to, newName)) {
             if (s_.prefs.messagesEnabled) {
                 const QString title =
                     pass == Pass::SuffixNum ? QStringLiteral("Tessavane Warning!") : texts::kWarningTitle;
@@ -110,9 +109,7 @@ void CopyAsRun(AppState& state) {
     const CommandSet& c = state.commands;
     if (state.page == CommandPage::NumberCommands) {
         // Unlike Rename, Copy As will not number with an empty step.
-        const bool given = (!c.prefixNum.isEmpty() || !c.suffixNum.isEmpty() || !c.searchNum.isEmpty() ||
-                            !c.extNum.isEmpty()) &&
-                           !c.incBy.isEmpty();
+        const bool given = numberCommandsGiven(c) && !c.incBy.isEmpty();
         copyBranch(state, given, kNumberPasses);
     } else {
         const bool given = !c.prefix.isEmpty() || !c.suffix.isEmpty() || !c.search.isEmpty() || !c.ext.isEmpty() ||

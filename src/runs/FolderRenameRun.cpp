@@ -1,4 +1,4 @@
-#include "core/TextRules.h"
+#include "runs/FolderPasses.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
 #include "runs/Runs.h"
@@ -6,18 +6,6 @@
 namespace tv {
 
 namespace {
-
-enum class FolderPass { None, Prefix, Suffix, SearchReplace, Case };
-
-// One text command per folder run: the first of prefix, suffix and search
-// that is given, else the case rule when one is chosen.
-FolderPass chooseFolderPass(const CommandSet& c) {
-    if (!c.prefix.isEmpty()) return FolderPass::Prefix;
-    if (!c.suffix.isEmpty()) return FolderPass::Suffix;
-    if (!c.search.isEmpty()) return FolderPass::SearchReplace;
-    if (caseRuleSelected(c)) return FolderPass::Case;
-    return FolderPass::None;
-}
 
 QString folderQuestion(FolderPass pass, const CommandSet& c) {
     switch (pass) {
@@ -29,44 +17,6 @@ QString folderQuestion(FolderPass pass, const CommandSet& c) {
     case FolderPass::None: break;
     }
     return {};
-}
-
-// Index of the "/" that ends the parent part; a trailing "/" is not a split.
-qsizetype lastSeparator(const QString& path) {
-    const qsizetype from = path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.size() - 2 : -1;
-    return path.lastIndexOf(QLatin1Char('/'), from);
-}
-
-QString lastComponent(const QString& path) {
-    QString name = path.mid(lastSeparator(path) + 1);
-    if (name.endsWith(QLatin1Char('/'))) name.chop(1);
-    return name;
-}
-
-// 1-based position of the last separator, counted in code points as the
-// text rules count.
-qsizetype separatorPosition(const QString& path) {
-    return qsizetype(path.left(lastSeparator(path) + 1).toUcs4().size());
-}
-
-// The folder's new full path, or a skip, or a failure. Only the folder's own
-// name changes, so parent folders keep naming paths that exist.
-RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet& c) {
-    const qsizetype sep = lastSeparator(path);
-    const QString parent = path.left(sep + 1);
-    const QString name = lastComponent(path);
-    switch (pass) {
-    case FolderPass::Prefix: return RuleResult::newName(parent + c.prefix + name);
-    case FolderPass::Suffix: return RuleResult::newName(parent + name + c.suffix);
-    case FolderPass::SearchReplace: return applySearchReplace(path, c, separatorPosition(path));
-    case FolderPass::Case: {
-        RuleResult r = applyCase(name, c);
-        if (r.isNewName()) r.name = parent + r.name;
-        return r;
-    }
-    case FolderPass::None: break;
-    }
-    return RuleResult::skip();
 }
 
 class FolderRenamer {
@@ -98,11 +48,14 @@ private:
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         paths = {oldPath, rule.name};
+        // A folder already in the chosen case needs no rename; ".git" reads
+        // as hidden, so the target test would not see it under its own name.
+        if (pass == FolderPass::Case && lastComponent(paths.to) == lastComponent(oldPath)) return RunOutcome::Continue;
 
-        if (s_.fs.FindName(paths.to, FileSystem::Lookup::FilesAndFolders) == lastComponent(paths.to)) {
+        if (folderTargetTaken(s_.fs, paths.to)) {
             if (pass == FolderPass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
-            PromptAnswer a = s_.prompt.ask("Folder:  " + paths.to + "  Already Exists, Skip File??",
-                                           texts::kWarningTitle, PromptButtons::OkCancel);
+            PromptAnswer a =
+                s_.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
             return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
         }
         if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
@@ -120,7 +73,7 @@ private:
 void folderRunEndSteps(AppState& state, std::optional<qint64> count) {
     const QString renamed = countText(count, QStringLiteral(" Folders Renamed Successfully"));
     state.status.setStatusText(renamed);
-    state.selection.renameList.clearFolders();
+    state.selection.clearFolderList();
     state.selection.updateFolderListExtent();
     state.selection.RefreshSelectLists();
     inform(state,

@@ -22,20 +22,29 @@ bool passGiven(Pass pass, const CommandSet& set) {
 }
 
 SearchNumberResult applyPass(Pass pass, const QString& name, const CommandSet& set, std::uint64_t position,
-                             Padding padding, std::uint64_t firstCandidate) {
+                             const PassOptions& options, std::uint64_t firstCandidate) {
+    const Padding padding = options.padding;
     switch (pass) {
     case Pass::PrefixNum: return {applyPrefixNumber(name, set, position, padding), 0};
     case Pass::SuffixNum: return {applySuffixNumber(name, set, position, padding), 0};
     case Pass::ExtNum: return {applyExtNumber(name, set, position, padding), 0};
-    case Pass::SearchNum: return applySearchNumber(name, set, firstCandidate);
+    case Pass::SearchNum: return applySearchNumber(name, set, firstCandidate, options.searchNumber);
     case Pass::Prefix: return {applyPrefix(name, set), 0};
     case Pass::Suffix: return {applySuffix(name, set), 0};
-    case Pass::SearchReplace: return {applySearchReplace(name, set), 0};
+    case Pass::SearchReplace: {
+        const std::optional<qsizetype> start = options.searchFromFirstPosition ? std::optional<qsizetype>(1)
+                                                                               : std::nullopt;
+        return {applySearchReplace(name, set, start), 0};
+    }
     case Pass::Remove: return {applyRemove(name, set), 0};
     case Pass::Extension: return {applyExtension(name, set), 0};
     case Pass::Case: return {applyCase(name, set), 0};
     }
     return {RuleResult::skip(), 0};
+}
+
+bool numberCommandsGiven(const CommandSet& c) {
+    return !c.prefixNum.isEmpty() || !c.suffixNum.isEmpty() || !c.searchNum.isEmpty() || !c.extNum.isEmpty();
 }
 
 bool passNumbersReadable(Pass pass, const CommandSet& set) {
@@ -51,8 +60,8 @@ bool passNumbersReadable(Pass pass, const CommandSet& set) {
     }
 }
 
-RangeCheck checkSearchRange(AppState& state) {
-    std::optional<SearchNumberRange> range = readSearchNumberRange(state.commands);
+RangeCheck checkSearchRange(AppState& state, const CommandSet& commands) {
+    std::optional<SearchNumberRange> range = readSearchNumberRange(commands);
     if (!range) return RangeCheck::Unreadable;
     if (range->valid()) return RangeCheck::Valid;
     state.prompt.ask(texts::kSearchRangeRefused, QString(), PromptButtons::Ok);

@@ -1,7 +1,3 @@
-#include <limits>
-
-#include <QSet>
-
 #include "runs/Passes.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -25,9 +21,8 @@ PassWording renameWording(Pass pass, const CommandSet& c) {
     case Pass::SuffixNum: return {"Rename Files Adding Suffix Number  .." + c.suffixNum + " ??", q, w};
     case Pass::ExtNum: return {"Rename Files Adding Extension Number  .." + c.extNum + " ??", q, w};
     case Pass::SearchNum:
-        return {"Search for numbers between  " + c.searchNum + " and " + c.endNum +
-                    " and replace with numbers starting at " + c.replaceNum + " ??",
-                q, w};
+        return {texts::searchNumbersQuestion("Search for numbers between  ", c.searchNum, c.endNum, c.replaceNum), q,
+                w};
     case Pass::Prefix: return {"Rename Files Adding Prefix  " + c.prefix + ".. ??", q, w};
     case Pass::Suffix: return {"Rename Files Adding Suffix  .." + c.suffix + " ??", q, " " + w};
     case Pass::SearchReplace:
@@ -50,7 +45,7 @@ public:
 
     template <std::size_t N>
     RunOutcome runPasses(const std::array<Pass, N>& passes) {
-        return runGivenPasses(s_, passes, [this](Pass pass) { return runPass(pass); });
+        return runGivenPasses(s_, s_.commands, passes, [this](Pass pass) { return runPass(pass); });
     }
 
     const RunPaths& paths() const { return paths_; }
@@ -71,18 +66,13 @@ private:
     RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
         // A copy: the list entry is replaced below.
         const RenameEntry entry = s_.selection.renameList.files()[i];
-        std::uint64_t candidate = 0;
-        // New names of this entry the policy has passed by. The policy looks at
-        // the entry itself, so a later candidate that builds the same name
-        // again would only meet the same answer; with IncBy 0 every candidate
-        // builds the same name and a wide range would retry for ever.
-        QSet<QString> refused;
-        for (;;) {
-            const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, i, Padding::ZeroPad, candidate);
-            if (rule.result.isSkip()) return RunOutcome::Continue;
-            if (rule.result.isFailure()) return RunOutcome::Failed;
-            const QString& newName = rule.result.name;
-            if (refused.contains(newName)) return RunOutcome::Continue;
+        return forEachCandidate(pass, entry.name, s_.commands, i, Padding::ZeroPad,
+                                [&](const QString& newName) -> NameVerdict {
+            // A name the case rule leaves as it is needs no rename. Passed by
+            // here, before any lookup: a dot-file reads as hidden, so the
+            // target test would not see it and the rename onto itself would
+            // fail, or the policy would ask about a file that does not change.
+            if (pass == Pass::Case && newName == entry.name) return RunOutcome::Continue;
             // The entry's full path is its folder + its name.
             paths_ = {entry.fullPath, entry.folder + newName};
 
@@ -97,26 +87,18 @@ private:
             }
             if (targetTaken(newName)) return passByTaken(pass, wording);
 
-            switch (attributedPolicy()) {
-            case Policy::Rename: break;
-            case Policy::Failed: return RunOutcome::Failed;
-            case Policy::Cancel: return RunOutcome::Cancelled;
-            case Policy::PassBy:
-                // Search# tries the entry's next candidate; the others are done.
-                if (pass != Pass::SearchNum || rule.candidate == std::numeric_limits<std::uint64_t>::max())
-                    return RunOutcome::Continue;
-                refused.insert(newName);
-                candidate = rule.candidate + 1;
-                continue;
+            switch (applyAttributedPolicy(s_, paths_.from, paths_.from)) {
+            case AttributedAnswer::Go: break;
+            case AttributedAnswer::Failed: return RunOutcome::Failed;
+            case AttributedAnswer::Cancel: return RunOutcome::Cancelled;
+            case AttributedAnswer::PassBy: return std::nullopt;  // Search# tries the entry's next candidate
             }
             if (s_.fs.RenamePath(paths_.from, paths_.to)) return RunOutcome::Failed;
             return renamed(i, newName);
-        }
+        });
     }
 
-    // The target test: the lookup ignores case, the comparison does not, so
-    // an entry is never taken by itself in a case-only rename.
-    bool targetTaken(const QString& newName) { return s_.fs.FindName(paths_.to) == newName; }
+    bool targetTaken(const QString& newName) { return fileTargetTaken(s_.fs, paths_.to, newName); }
 
     RunOutcome passByTaken(Pass pass, const PassWording& wording) {
         if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
@@ -133,37 +115,11 @@ private:
         return RunOutcome::Continue;
     }
 
-    // The AttributedFiles policy only takes part while messages are on and
-    // the policy is "Ask" or "Skip".
-    bool policyApplies() const {
-        const QString& policy = s_.prefs.attributedFiles;
-        return s_.prefs.messagesEnabled && (policy == QStringLiteral("Ask") || policy == QStringLiteral("Skip"));
-    }
-
-    enum class Policy { Rename, PassBy, Cancel, Failed };
-
-    // The AttributedFiles policy for the entry at paths_.from, where it applies.
-    Policy attributedPolicy() {
-        const bool ask = s_.prefs.attributedFiles == QStringLiteral("Ask");
-        std::uint32_t bits = 0;
-        if (s_.fs.GetAttributes(paths_.from, bits)) return Policy::Failed;
-        if (!isAttributed(bits)) return Policy::Rename;
-        if (!ask) return Policy::PassBy;
-        switch (s_.prompt.ask(texts::attributedSkipQuestion(paths_.from), texts::kWarningTitle,
-                              PromptButtons::YesNoCancel)) {
-        case PromptAnswer::Yes: return Policy::PassBy;
-        case PromptAnswer::Cancel: return Policy::Cancel;
-        default: return Policy::Rename;
-        }
-    }
+    bool policyApplies() const { return attributedPolicyApplies(s_.prefs); }
 
     AppState& s_;
     RunPaths paths_;
 };
-
-bool numberCommandsGiven(const CommandSet& c) {
-    return !c.prefixNum.isEmpty() || !c.suffixNum.isEmpty() || !c.searchNum.isEmpty() || !c.extNum.isEmpty();
-}
 
 bool textCommandsGiven(const CommandSet& c) {
     return !c.prefix.isEmpty() || !c.suffix.isEmpty() || !c.search.isEmpty() || !c.ext.isEmpty() ||

@@ -17,6 +17,28 @@ void showFailure(AppState& state, const QString& head, const RunPaths& paths, co
     state.prompt.ask(texts::failureText(head, paths.from, paths.to), title, PromptButtons::Ok, PromptIcon::Warning);
 }
 
+bool attributedPolicyApplies(const Preferences& prefs) {
+    const QString& policy = prefs.attributedFiles;
+    return prefs.messagesEnabled && (policy == QStringLiteral("Ask") || policy == QStringLiteral("Skip"));
+}
+
+AttributedAnswer applyAttributedPolicy(AppState& state, const QString& filePath, const QString& questionPath) {
+    std::uint32_t bits = 0;
+    if (state.fs.GetAttributes(filePath, bits)) return AttributedAnswer::Failed;
+    if (!isAttributed(bits)) return AttributedAnswer::Go;
+    if (state.prefs.attributedFiles != QStringLiteral("Ask")) return AttributedAnswer::PassBy;
+    switch (state.prompt.ask(texts::attributedSkipQuestion(questionPath), texts::kWarningTitle,
+                             PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes: return AttributedAnswer::PassBy;
+    case PromptAnswer::Cancel: return AttributedAnswer::Cancel;
+    default: return AttributedAnswer::Go;
+    }
+}
+
+bool fileTargetTaken(FileSystem& fs, const QString& newPath, const QString& newName) {
+    return fs.FindName(newPath) == newName;
+}
+
 void openSimulation(AppState& state, const QString& statusText, SimulationKind kind) {
     state.status.setStatusText(statusText);
     state.simulation.openSimulation(kind);

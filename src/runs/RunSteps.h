@@ -30,17 +30,40 @@ void inform(AppState& state, const QString& text, const QString& title = {});
 // The failure message, shown whatever the message switch says.
 void showFailure(AppState& state, const QString& head, const RunPaths& paths, const QString& title);
 
-// Runs handle(i) for i = 0 .. n-1 with the runs' progress rule in front of
-// each; stops at the first outcome that is not Continue and returns it.
+// Runs handle(i) for i = 0 .. n-1; stops at the first outcome that is not
+// Continue and returns it.
 template <typename Handle>
-RunOutcome forEachEntry(StatusReporter& status, std::size_t n, Handle&& handle) {
+RunOutcome forEachEntry(std::size_t n, Handle&& handle) {
     for (std::size_t i = 0; i < n; ++i) {
-        reportRunProgress(status, qsizetype(i), qsizetype(n));
         RunOutcome outcome = handle(i);
         if (outcome != RunOutcome::Continue) return outcome;
     }
     return RunOutcome::Continue;
 }
+
+// The same with the runs' progress rule in front of each entry.
+template <typename Handle>
+RunOutcome forEachEntry(StatusReporter& status, std::size_t n, Handle&& handle) {
+    return forEachEntry(n, [&](std::size_t i) {
+        reportRunProgress(status, qsizetype(i), qsizetype(n));
+        return handle(i);
+    });
+}
+
+// The AttributedFiles policy only takes part while messages are on and the
+// policy is "Ask" or "Skip".
+bool attributedPolicyApplies(const Preferences& prefs);
+
+// The policy for the file at filePath, where it applies: Go when the file is
+// not attributed or the user answers No, PassBy for "Skip" or Yes, Failed
+// when the attributes cannot be read. The question names questionPath.
+enum class AttributedAnswer { Go, PassBy, Cancel, Failed };
+AttributedAnswer applyAttributedPolicy(AppState& state, const QString& filePath, const QString& questionPath);
+
+// The target test of the file runs: the target is taken when the lookup
+// (plain files only, case ignored) gives exactly the new name, so an entry is
+// never taken by itself in a case-only rename.
+bool fileTargetTaken(FileSystem& fs, const QString& newPath, const QString& newName);
 
 // Simulation Mode: the status text, then the simulation window of kind.
 void openSimulation(AppState& state, const QString& statusText, SimulationKind kind);

@@ -19,8 +19,17 @@ inline const QString kSearchRangeRefused =
 inline QString fileAlreadyExists(const QString& path, const QString& question) {
     return QStringLiteral("File:  ") + path + QStringLiteral("  Already Exists, ") + question;
 }
+inline QString folderAlreadyExists(const QString& path) {
+    return QStringLiteral("Folder:  ") + path + QStringLiteral("  Already Exists, Skip File??");
+}
 inline QString attributedSkipQuestion(const QString& path) {
     return QStringLiteral("File:  ") + path + QStringLiteral("  Is Read Only, System or Hidden Skip File??");
+}
+// The Search# question after its opening words, which differ by run.
+inline QString searchNumbersQuestion(const QString& opening, const QString& start, const QString& end,
+                                     const QString& replace) {
+    return opening + start + QStringLiteral(" and ") + end + QStringLiteral(" and replace with numbers starting at ") +
+           replace + QStringLiteral(" ??");
 }
 // The one message a failed run shows: what failed, then the two paths.
 inline QString failureText(const QString& head, const QString& from, const QString& to) {

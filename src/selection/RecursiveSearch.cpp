@@ -74,45 +74,42 @@ std::uint64_t Selection::findFilesInto(const QString& path, const QString& Searc
                     QStringLiteral("Unexpected Error"), PromptButtons::Ok);
     };
 
-    // The scan admits system entries so that it need not read the stored
-    // attributes of every file in the folder; only folders are looked at
-    // closer, and system folders are not searched. The scan's folder bit
-    // comes from the entry itself, so a symbolic link to a folder is never
-    // followed: no cycles, and nothing outside the chosen tree.
+    // The scan leaves system folders out itself, from the entries' own
+    // bytes: a name that cannot be shown exactly costs at most its own
+    // subtree, never its siblings. Files are not looked at here. The scan's
+    // folder bit comes from the entry itself, so a symbolic link to a folder
+    // is never followed: no cycles, and nothing outside the chosen tree.
+    // A listing that fails part way (a share dropping, an I/O error) still
+    // gives the entries read before; they are added and counted, and only
+    // then is the failure reported.
     std::vector<DirEntry> entries;
-    if (FsError error = fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false,
-                                          entries)) {
-        unexpected(error);
-        return total;
-    }
+    const FsError folderError =
+        fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries);
     QStringList subfolders;
     for (const DirEntry& entry : entries) {
         if (entry.name == QLatin1String(".") || entry.name == QLatin1String("..")) continue;
-        if (!(entry.bits & AttrFolder)) continue;
-        std::uint32_t bits = 0;
-        if (FsError error = fs_.GetAttributes(folder + entry.name, bits)) {
-            // An entry named like a system file that cannot be examined is
-            // passed over quietly; any other failure ends this folder.
-            if (entry.name.endsWith(QLatin1String(".sys"))) continue;
-            unexpected(error);
-            return total;
-        }
-        if (!(bits & AttrFolder) || (bits & AttrSystem)) continue;
+        if (!(entry.bits & AttrFolder) || (entry.bits & AttrSystem)) continue;
         subfolders.append(entry.name);
         ++DirCount;
         selectList.folders.push_back(tv::SelectFolder{folder + entry.name, false});
     }
-
-    entries.clear();
-    if (FsError error = fs_.ScanDirectory(folder, SearchStr, AttrHidden | AttrSystem | AttrReadOnly, true, entries)) {
-        unexpected(error);
+    if (folderError) {
+        unexpected(folderError);
         return total;
     }
+
+    entries.clear();
+    const FsError fileError =
+        fs_.ScanDirectory(folder, SearchStr, AttrHidden | AttrSystem | AttrReadOnly, true, entries);
     for (const DirEntry& entry : entries) {
         if (entry.bits & AttrFolder) continue;
         total += entry.length;
         ++FileCount;
         selectList.files.push_back(SelectFile{entry.name, folder, false});
+    }
+    if (fileError) {
+        unexpected(fileError);
+        return total;
     }
 
     for (const QString& name : subfolders) total += findFilesInto(folder + name + QLatin1Char('/'), SearchStr, FileCount, DirCount);

@@ -63,7 +63,7 @@ void RenameList::clearFiles() {
 // than the last entry goes to the end; otherwise it goes just before the
 // first entry whose depth is less than or equal to its own. Every case is
 // the top or the bottom of the run of its own depth.
-bool RenameList::insertFolder(const QString& path, FolderOrder order) {
+bool RenameList::insertFolder(const QString& path, FolderOrder order, std::size_t* at) {
     if (!insertNew(folderPaths_, path)) return false;
     FolderEntry entry{path, folderDepth(path)};
     bool atBottom = false;
@@ -73,12 +73,19 @@ bool RenameList::insertFolder(const QString& path, FolderOrder order) {
         bool toTop = order == FolderOrder::Add && entry.depth >= firstDepth;
         atBottom = !toTop && entry.depth <= lastDepth;
     }
-    std::deque<FolderEntry>& group = folderGroups_[entry.depth];
+    const int depth = entry.depth;
+    std::deque<FolderEntry>& group = folderGroups_[depth];
     if (atBottom)
         group.push_back(std::move(entry));
     else
         group.push_front(std::move(entry));
     foldersStale_ = true;
+    if (at) {
+        // The deeper runs stand before this one; there are few depths.
+        std::size_t before = 0;
+        for (auto it = folderGroups_.begin(); it->first != depth; ++it) before += it->second.size();
+        *at = atBottom ? before + group.size() - 1 : before;
+    }
     return true;
 }
 

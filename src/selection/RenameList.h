@@ -55,8 +55,9 @@ public:
     void reserveFolders(std::size_t count);
     // Appends unless the full path is present already; returns whether it did.
     bool appendFile(const RenameEntry& entry);
-    // Inserts by the folder order rule unless present; returns whether it did.
-    bool insertFolder(const QString& path, FolderOrder order);
+    // Inserts by the folder order rule unless present; returns whether it
+    // did, and where in the folder list when at is given.
+    bool insertFolder(const QString& path, FolderOrder order, std::size_t* at = nullptr);
 
     // A run gave entry i a new name: same position, same folder.
     void replaceFile(std::size_t i, const QString& fullPath, const QString& name);

@@ -71,7 +71,8 @@ void Selection::addFolders(bool selectedOnly) {
         if (i > 0) reportProgressAt(status_, i, last);
         const tv::SelectFolder& folder = selectList.folders[static_cast<std::size_t>(i)];
         if (selectedOnly && !folder.selected) continue;
-        renameList.insertFolder(folder.path, order);
+        std::size_t at = 0;
+        if (renameList.insertFolder(folder.path, order, &at)) folderInserted(at);
     }
     finishAdd(false);
 }
@@ -114,9 +115,24 @@ void Selection::AddDropped(const QStringList& paths) {
     for (qsizetype k = 1; k <= n; ++k) {
         if (!isFolder[static_cast<std::size_t>(k - 1)]) continue;
         reportProgressAt(status_, k, n);
-        renameList.insertFolder(paths[k - 1], FolderOrder::AddAll);
+        std::size_t at = 0;
+        if (renameList.insertFolder(paths[k - 1], FolderOrder::AddAll, &at)) folderInserted(at);
     }
     finishAdd(true);
+}
+
+// Folders go in at the top or the middle of their list: the selection
+// moves down with the entry it is on.
+void Selection::folderInserted(std::size_t at) {
+    if (renameList.mode() != ListMode::Folders || view.renameListSelected < 0) return;
+    if (static_cast<std::size_t>(view.renameListSelected) >= at) ++view.renameListSelected;
+}
+
+void Selection::clearFolderList() {
+    renameList.clearFolders();
+    if (renameList.mode() != ListMode::Folders) return;
+    view.renameListSelected = -1;
+    view.removeEnabled = false;
 }
 
 // End of every add, for the list of the current mode.

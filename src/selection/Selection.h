@@ -37,7 +37,10 @@ struct SelectionView {
     // into the command boxes and the page buttons change them too.
     bool renameEnabled = false;
     bool copyAsEnabled = false;
-    int renameListSelected = -1;        // at most one selected entry
+    // At most one selected entry, by its position in the shown list; every
+    // operation that inserts above it or empties the list keeps it on the
+    // entry the user clicked.
+    int renameListSelected = -1;
     int fileSelectExtent = 0;
     int folderSelectExtent = 0;
     int fileRenameExtent = 0;
@@ -76,6 +79,9 @@ public:
     void clickRenameEntry(int index, bool attributePageShown, CommandSet& commands);
     void clickSelectList();
     void InvertSelection();
+    // Empties the folder list outside the operations above (the folder run
+    // does); the selection goes with it when that list is shown.
+    void clearFolderList();
     void updateRenameListExtent();   // the shown rename list's extent
     void updateFolderListExtent();   // the folder rename list's extent
 
@@ -99,6 +105,8 @@ public:
 
 private:
     void finishAdd(bool bothExtents);
+    // A folder went into the folder list at position at.
+    void folderInserted(std::size_t at);
     void updateFileListExtent();
     void updateSelectListExtents();
     void addFiles(bool selectedOnly);

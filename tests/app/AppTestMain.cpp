@@ -1,6 +1,5 @@
-// Widget tests need one QApplication for the whole program. They never
-// need a screen: the offscreen platform is used also when the test list is
-// read at build time, where CTest's environment is not set.
+// Widget tests need one QApplication for the whole program, and never a
+// screen: test discovery starts the program without CTest's environment.
 #include <QApplication>
 
 #include <gtest/gtest.h>

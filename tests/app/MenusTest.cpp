@@ -8,6 +8,7 @@
 
 #include "WindowFixture.h"
 #include "app/AboutWindow.h"
+#include "app/AppInfo.h"
 
 namespace tv::test {
 namespace {
@@ -90,8 +91,7 @@ TEST_F(MenusTest, AboutShowsTitleVersionAndOneWindowThatOkCloses) {
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About TessaVane");
     EXPECT_EQ(about->findChild<QLabel*>("aboutVersion")->text(), "Version 3.4.2");
-    EXPECT_EQ(about->findChild<QLabel*>("aboutHomePage")->accessibleName(),
-              "Home Page - https://tessavane.example.org/");
+    EXPECT_EQ(about->findChild<QLabel*>("aboutHomePage")->accessibleName(), "Home Page - " + homePageAddress());
     action("aboutAction")->trigger();
     EXPECT_EQ(window->findChildren<AboutWindow*>().size(), 1);
     QPushButton* ok = about->findChild<QPushButton*>("aboutOkButton");

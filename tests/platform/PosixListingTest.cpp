@@ -60,14 +60,16 @@ TEST_F(PosixListing, ListFilesMatchesSortsAndHides) {
         QStringList names;
     };
     const Case cases[] = {
-        {"*.*", false, {"a.txt", "B.TXT", "c.doc", "noext", "ro.txt"}},
+        // Without hidden files, system and read-only files are still listed.
+        {"*.*", false, {"a.txt", "B.TXT", "c.doc", "noext", "ro.txt", "sys.txt"}},
         {"*.*", true, {".dot.txt", "a.txt", "B.TXT", "both.txt", "c.doc", "hid.txt", "noext", "ro.txt", "sys.txt"}},
-        {"*.TXT", false, {"a.txt", "B.TXT", "ro.txt"}},
+        {"*.TXT", false, {"a.txt", "B.TXT", "ro.txt", "sys.txt"}},
         {"?.txt", false, {"a.txt", "B.TXT"}},
         {"?.txt", true, {"a.txt", "B.TXT"}},
         {"*.doc;noext", false, {"c.doc", "noext"}},
-        {"*.doc; *.TXT", false, {"a.txt", "B.TXT", "c.doc", "ro.txt"}},
+        {"*.doc; *.TXT", false, {"a.txt", "B.TXT", "c.doc", "ro.txt", "sys.txt"}},
         {"s*", true, {"sys.txt"}},
+        {"s*", false, {"sys.txt"}},
         {"folder*", true, {}},
         {"", true, {}},
     };
@@ -124,6 +126,10 @@ TEST_F(PosixListing, ScanAdmitsWhatItIsAskedFor) {
     }
     // The pattern applies to folders too.
     EXPECT_EQ(scanned(AttrFolder, "*.txt"), QStringList({"B.TXT", "a.txt", "folder.txt", "ro.txt"}));
+    // Folders only: system folders go by their stored bits.
+    EXPECT_EQ(scanned(AttrFolder | AttrHidden | AdmitFoldersOnly), QStringList({".git", "folder.txt"}));
+    EXPECT_EQ(scanned(AttrFolder | AttrHidden | AttrSystem | AdmitFoldersOnly),
+              QStringList({".git", "folder.txt", "sysdir"}));
 }
 
 TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
@@ -139,6 +145,9 @@ TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
     // Without them, only entries the name does not already decide are read.
     ASSERT_TRUE(counting.ListFiles(dir.path(), "*.doc", false, names).ok());
     EXPECT_EQ(counting.reads, 1);
+    // A scan for folders reads nothing about the files.
+    ASSERT_TRUE(counting.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries).ok());
+    EXPECT_EQ(counting.reads, 1 + (xattrs ? 3 : 2)) << "the folders alone: .git, folder.txt, sysdir";
 }
 
 TEST_F(PosixListing, ScanFillsBitsAndLengths) {

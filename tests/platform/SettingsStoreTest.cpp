@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/PreferencesStore.h"
 #include "platform/SettingsStore.h"
 #include "support/TempDir.h"
@@ -36,6 +38,27 @@ TEST_F(SettingsStoreTest, ValuesRoundTripThroughTheFile) {
     for (const Case& c : cases)
         EXPECT_EQ(again.read(c.section, c.key, "absent"), c.value) << c.section.toStdString() << "/"
                                                                    << c.key.toStdString();
+}
+
+TEST_F(SettingsStoreTest, AValueEditedByHandReadsBackAsItStands) {
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[StartUp]\n"
+                   "Folder=/photos/2020,2021\n"
+                   "Drive=/media/a , b ; a comment\n"
+                   "[Auto%20Exit]\n"
+                   "Auto%20Exit=\"x,\" y,z\n"
+                   "[Settings]\n"
+                   "AttributedFiles=Ask\n");
+    }
+    SettingsStore store(ini);
+    EXPECT_EQ(store.read("StartUp", "Folder", "absent"), "/photos/2020,2021");
+    EXPECT_EQ(store.read("StartUp", "Drive", "absent"), "/media/a , b");
+    EXPECT_EQ(store.read("Auto Exit", "Auto Exit", "absent"), "x, y,z");
+    const Preferences p = readPreferences(store);
+    EXPECT_EQ(p.startupFolder, "/photos/2020,2021");
+    EXPECT_EQ(p.attributedFiles, "Ask");
 }
 
 TEST_F(SettingsStoreTest, SectionsKeepSameNamedKeysApart) {

@@ -61,14 +61,16 @@ TEST_F(FolderRenameRunTest, ProperCaseConvertsOnlyTheFoldersOwnName) {
 }
 
 TEST_F(FolderRenameRunTest, FolderAlreadyInTheCaseIsPassedBySilently) {
-    listFolders({"abc"});
+    // ".git" reads as hidden, so no lookup sees it under its own name.
+    listFolders({".git", "abc", "SUB"});
     messages(true);
     state.commands.caseMode = "lower case";
     prompt.then(A::Yes).then(A::Ok);
     RenameRun(state);
     expectAsked(0, "Rename Folders To Selected Case", "", B::YesNo);
-    EXPECT_EQ(prompt.asked()[1].text, completion("0"));
+    EXPECT_EQ(prompt.asked()[1].text, completion("1"));
     EXPECT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(dir.names(), (QStringList{".git", "abc", "sub"}));
 }
 
 TEST_F(FolderRenameRunTest, SearchReplacesOnlyInTheFolderName) {
@@ -150,6 +152,25 @@ TEST_F(FolderRenameRunTest, NothingToDoIsTitledWithoutExclamation) {
     expectAsked(0, "Nothing To Do   Please Enter a Suffix, Prefix Etc.", "TessaVane Warning", B::Ok);
     expectAsked(1, completion(""), "TessaVane Message", B::Ok);
     EXPECT_TRUE(state.selection.renameList.folders().empty());
+}
+
+TEST_F(FolderRenameRunTest, TheRunTakesTheSelectionWithTheList) {
+    listFolders({"a"});
+    state.selection.clickRenameEntry(0, false, state.commands);
+    ASSERT_TRUE(state.selection.view.removeEnabled);
+    messages(false);
+    state.commands.suffix = "1";
+    RenameRun(state);
+    EXPECT_EQ(state.selection.view.renameListSelected, -1);
+    EXPECT_FALSE(state.selection.view.removeEnabled);
+
+    // Nobody clicked the folders added afterwards: Remove takes none of them.
+    dir.makeFolder("x");
+    dir.makeFolder("y");
+    state.selection.selectList.folders = {{path("x"), false}, {path("y"), false}};
+    state.selection.AddAll();
+    state.selection.RemoveSelected();
+    EXPECT_EQ(listedFolders(), (QStringList{path("x"), path("y")}));
 }
 
 TEST_F(FolderRenameRunTest, RunEmptiesTheJournal) {

@@ -57,7 +57,9 @@ TEST_F(RenameRunTest, EveryPassAsksItsOwnQuestion) {
         CommandPage page;
         QString question;
         QString title;
+        ListMode mode = ListMode::Files;
     };
+    const ListMode folders = ListMode::Folders;
     const Case cases[] = {
         {[](CommandSet& c) { c.prefixNum = "01"; }, CommandPage::NumberCommands,
          "Rename Files Adding Prefix Number  01.. ??", "TessaVane Question"},
@@ -76,17 +78,34 @@ TEST_F(RenameRunTest, EveryPassAsksItsOwnQuestion) {
          "Add Ext.  *.bak ??", ""},
         {[](CommandSet& c) { c.caseMode = "UPPER CASE"; }, CommandPage::TextCommands,
          "Rename Files To Selected Case", ""},
+        // The folder run: one pass, the first command given.
+        {[](CommandSet& c) { c.prefix = "p"; c.suffix = "s"; }, CommandPage::TextCommands,
+         "Rename Folders Adding Prefix  p.. ??", "TessaVane Question", folders},
+        {[](CommandSet& c) { c.suffix = "s"; c.caseMode = "lower case"; }, CommandPage::TextCommands,
+         "Rename Folders Adding Suffix  ..s ??", "TessaVane Question", folders},
+        {[](CommandSet& c) { c.search = "a"; c.replace = "b"; c.mode = "First Occurrence"; },
+         CommandPage::TextCommands, "Search For First Occurrence of  a  And Replace With  b  ??",
+         "TessaVane Question", folders},
+        {[](CommandSet& c) { c.caseMode = "Proper Case"; }, CommandPage::TextCommands,
+         "Rename Folders To Selected Case", "", folders},
     };
     messages(true);
     for (const Case& c : cases) {
         state.commands = CommandSet{};
         c.fill(state.commands);
         state.page = c.page;
+        state.selection.renameList.setMode(c.mode);
+        const std::size_t asked = prompt.asked().size();
         prompt.then(A::No);
+        // A declined folder run still tells what it did.
+        if (c.mode == folders) prompt.then(A::Ok);
         RenameRun(state);
-        EXPECT_EQ(prompt.asked().back().text, c.question);
-        EXPECT_EQ(prompt.asked().back().title, c.title);
-        EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+        ASSERT_GT(prompt.asked().size(), asked);
+        EXPECT_EQ(prompt.asked()[asked].text, c.question);
+        EXPECT_EQ(prompt.asked()[asked].title, c.title);
+        EXPECT_EQ(prompt.asked()[asked].buttons, B::YesNo);
+        EXPECT_EQ(status.statusText(),
+                  c.mode == folders ? "0 Folders Renamed Successfully" : "0 File(s) Renamed Successfully");
     }
     EXPECT_TRUE(prompt.allAnswersUsed());
 }
@@ -100,6 +119,25 @@ TEST_F(RenameRunTest, CaseOnlyRenameGoesAheadAndSameCasePassesSilently) {
     EXPECT_EQ(dir.names(), (QStringList{"a.txt", "b.txt"}));
     EXPECT_EQ(prompt.asked().size(), 1u);  // no question about b.txt
     EXPECT_EQ(status.statusText(), "1 File(s) Renamed Successfully");
+}
+
+TEST_F(RenameRunTest, ACasePassPassesByADotFileItWouldNotChange) {
+    // A dot-file reads as hidden, so no lookup finds it under its own name:
+    // an unchanged name must be passed by before the target test and the
+    // policy, or the run stops there (or asks about a file it would not touch).
+    for (bool messagesOn : {true, false}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({".bashrc", "B.TXT"});
+        run.state.prefs.messagesEnabled = messagesOn;
+        run.state.prefs.attributedFiles = "Ask";
+        run.state.commands.caseMode = "lower case";
+        if (messagesOn) run.prompt.then(A::Yes);
+        RenameRun(run.state);
+        EXPECT_EQ(run.prompt.asked().size(), messagesOn ? 1u : 0u) << "only the pass question";
+        EXPECT_EQ(run.dir.names(), (QStringList{".bashrc", "b.txt"}));
+        EXPECT_EQ(status.statusText(), "1 File(s) Renamed Successfully");
+        EXPECT_EQ(run.state.journal.rows.size(), 1u);
+    }
 }
 
 TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
@@ -123,6 +161,26 @@ TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
         EXPECT_EQ(fresh.read(c.prefix + "a" + c.suffix + ".txt"), "keep");
         EXPECT_TRUE(fresh.exists("a.txt"));
     }
+
+    // The folder run asks about a folder; Cancel ends the run there.
+    FreshRun run(fs, status, simulation);
+    run.dir.makeFolder("a");
+    run.dir.makeFolder("b");
+    run.dir.makeFile("xa", "keep");
+    run.state.selection.renameList.setMode(ListMode::Folders);
+    for (const QString& name : {QString("a"), QString("b")})
+        run.state.selection.renameList.insertFolder(run.dir.folder() + name, FolderOrder::AddAll);
+    run.state.prefs.messagesEnabled = true;
+    run.state.commands.prefix = "x";
+    run.prompt.then(A::Yes).then(A::Cancel).then(A::Ok);
+    RenameRun(run.state);
+    ASSERT_EQ(run.prompt.asked().size(), 3u);
+    const auto& q = run.prompt.asked()[1];
+    EXPECT_EQ(q.text, "Folder:  " + run.dir.folder() + "xa  Already Exists, Skip File??");
+    EXPECT_EQ(q.title, "TessaVane Warning!");
+    EXPECT_EQ(q.buttons, B::OkCancel);
+    EXPECT_EQ(run.dir.names(), (QStringList{"a", "b", "xa"})) << "b is not renamed after the Cancel";
+    EXPECT_EQ(status.statusText(), "0 Folders Renamed Successfully");
 }
 
 TEST_F(RenameRunTest, TakenTargetComesBeforeTheAttributedFilesPolicy) {

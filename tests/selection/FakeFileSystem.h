@@ -27,6 +27,11 @@ public:
     // Listing this folder fails with Permission denied.
     void failListing(const QString& path) { failing_.insert(path); }
 
+    // Listing this folder fails with an I/O error after count entries have
+    // been read, as a share that drops part way does; a listing of fewer
+    // entries is not troubled.
+    void failListingAfter(const QString& path, std::size_t count) { failingAfter_[path] = count; }
+
     // Reading this entry's attributes fails with Permission denied.
     void failAttributes(const QString& path) { failingAttributes_.insert(path); }
 
@@ -63,9 +68,12 @@ public:
         for (const QString& name : node->children) {
             const Node& child = nodes_.at(join(folder, name));
             if ((child.bits & AttrFolder) && !(admit & AttrFolder)) continue;
+            if (!(child.bits & AttrFolder) && (admit & AdmitFoldersOnly)) continue;
             if ((child.bits & AttrHidden) && !(admit & AttrHidden)) continue;
             if ((child.bits & AttrSystem) && !(admit & AttrSystem)) continue;
             if (!matches(name, pattern)) continue;
+            auto after = failingAfter_.find(trim(folder));
+            if (after != failingAfter_.end() && entries.size() == after->second) return {5, "Input/output error"};
             entries.push_back(DirEntry{name, child.bits, wantLength ? child.length : 0});
         }
         return {};
@@ -105,6 +113,7 @@ private:
     std::map<QString, Node> nodes_;
     std::set<QString> failing_;
     std::set<QString> failingAttributes_;
+    std::map<QString, std::size_t> failingAfter_;
     int scans_ = 0;
 };
 

@@ -76,23 +76,43 @@ TEST_F(RecursiveSearch, AFailingSubfolderIsReportedOnceAndTheRestIsSearched) {
     EXPECT_EQ(status.statusText(), "4 Files Found In 4 Folders   Total Size = 34 Bytes");
 }
 
-TEST_F(RecursiveSearch, AnUnreadableEntryEndsItsFolderUnlessNamedDotSys) {
+TEST_F(RecursiveSearch, SubfoldersComeFromTheScanWithoutAskingEachOneAgain) {
+    // The scan already tells folders, hidden and system entries apart; an
+    // entry whose attributes could not be read on their own costs nothing,
+    // neither itself nor its siblings.
     fs.folder("/s/a/pagefile.sys");
     fs.failAttributes("/s/a/pagefile.sys");
+    fs.failAttributes("/s/b");
     sel.RecurseFolders();
     EXPECT_TRUE(prompt.asked().empty());
-    EXPECT_EQ(status.statusText(), "6 Files Found In 5 Folders   Total Size = 46 Bytes");
+    EXPECT_EQ(status.statusText(), "6 Files Found In 6 Folders   Total Size = 46 Bytes");
+    EXPECT_TRUE(selectFolderPaths().contains("/s/b"));
+    EXPECT_FALSE(selectFolderPaths().contains("/s/sys")) << "system folders are still left out";
+}
 
-    // A failure on /s/b ends the search of /s: its files and its subfolders
-    // are left; what was found before stays.
-    fs.failAttributes("/s/b");
+TEST_F(RecursiveSearch, AListingThatFailsPartWayKeepsWhatItHadRead) {
+    // /s's folder scan stops after "a": "a" is counted and listed, and the
+    // rest of /s (b, its files, the search of a) is not searched.
+    fs.failListingAfter("/s", 1);
     prompt.then(PromptAnswer::Ok);
     sel.RecurseFolders();
     ASSERT_EQ(prompt.asked().size(), 1u);
-    EXPECT_EQ(prompt.asked()[0].text, "Error: 13 - Permission denied");
+    EXPECT_EQ(prompt.asked()[0].text, "Error: 5 - Input/output error");
     EXPECT_EQ(selectFolderPaths(), (QStringList{"/s/a"}));
     EXPECT_TRUE(sel.selectList.files.empty());
     EXPECT_EQ(status.statusText(), "0 Files Found In 2 Folders   Total Size = 0 Bytes");
+
+    // /s/a's file scan stops after x.txt: x.txt is kept, w.txt is never
+    // read, and a1 is listed but not searched.
+    fs.failListingAfter("/s", 99);
+    fs.file("/s/a/w.txt", 2);
+    fs.failListingAfter("/s/a", 1);
+    prompt.then(PromptAnswer::Ok);
+    sel.RecurseFolders();
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(selectFilePaths(),
+              (QStringList{"/s/f1.txt", "/s/f2.dat", "/s/a/x.txt", "/s/b/z.txt", "/s/b/.h/in.txt"}));
+    EXPECT_EQ(status.statusText(), "5 Files Found In 5 Folders   Total Size = 39 Bytes");
 }
 
 TEST_F(RecursiveSearch, TheErrorIsShownWithMessagesOff) {

@@ -282,6 +282,28 @@ TEST_F(RenameListOps, RemoveInFoldersModeRemovesFromTheFolderList) {
     EXPECT_EQ(sel.view.countLabel, "2");
 }
 
+TEST_F(RenameListOps, RemoveTakesTheClickedFolderWhereverLaterAddsPutOthers) {
+    fs.folder("/m/n/o/p");
+    toFolders();
+    folderSelectList({"/a/b"});
+    sel.AddAll();
+    CommandSet c;
+    sel.clickRenameEntry(0, false, c);
+    // Add puts a deeper folder at the top, Add All one of equal depth at the
+    // end, and a drop a deeper one at the top again.
+    folderSelectList({"/a/b/c"});
+    select({0});
+    sel.AddSelected();
+    folderSelectList({"/q/r"});
+    sel.AddAll();
+    sel.AddDropped({"/m/n/o/p"});
+    ASSERT_EQ(folderPaths(), (QStringList{"/m/n/o/p", "/a/b/c", "/a/b", "/q/r"}));
+    EXPECT_EQ(sel.view.renameListSelected, 2);
+    EXPECT_TRUE(sel.view.removeEnabled);
+    sel.RemoveSelected();
+    EXPECT_EQ(folderPaths(), (QStringList{"/m/n/o/p", "/a/b/c", "/q/r"}));
+}
+
 TEST_F(RenameListOps, RemoveAllEmptiesOnlyTheCurrentList) {
     fiveFiles();
     sel.AddAll();

@@ -92,8 +92,13 @@ TEST(FolderOrderRule, MatchesTheRuleAsWrittenThroughInsertsRemovesAndRenames) {
                 for (int d = 0; d < depth; ++d) path += "/" + QString::number(random() % 4);
                 FolderOrder order = random() % 2 ? FolderOrder::Add : FolderOrder::AddAll;
                 const bool fresh = !list.containsFolder(path);
-                EXPECT_EQ(list.insertFolder(path, order), fresh);
+                std::size_t at = 0;
+                EXPECT_EQ(list.insertFolder(path, order, &at), fresh);
                 referenceInsert(reference, path, order);
+                if (fresh) {
+                    ASSERT_LT(at, list.folders().size());
+                    EXPECT_EQ(list.folders()[at].path, path) << "the position it reports";
+                }
             } else if (what < 9 && !reference.empty()) {
                 std::size_t i = random() % reference.size();
                 list.removeFolder(i);

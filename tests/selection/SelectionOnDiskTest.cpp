@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "SelectionFixture.h"
@@ -132,6 +133,25 @@ TEST_F(OnDisk, AnUnreadableSubfolderIsReportedOnceAndTheRestIsSearched) {
     files.sort();
     EXPECT_EQ(files, (QStringList{tmp.folder() + "b/y.txt", tmp.folder() + "top.txt"}));
     EXPECT_EQ(status.statusText(), "2 Files Found In 3 Folders   Total Size = 5 Bytes");
+}
+
+TEST_F(OnDisk, AFolderNamedInBytesThatAreNotUtf8CostsNoMoreThanItsOwnSubtree) {
+    tmp.makeFile("top.txt", "t");
+    tmp.makeFile("ok/in.txt", "ii");
+    const QByteArray bad = QFile::encodeName(tmp.folder()) + "bad\xff";
+    ASSERT_EQ(::mkdir(bad.constData(), 0755), 0);
+    prompt.then(PromptAnswer::Ok);
+    sel.selectedFolder = tmp.path();
+    sel.RecurseFolders();
+    // The folder's own listing cannot be asked for by its shown name; its
+    // siblings and its parent's files are still found.
+    EXPECT_LE(prompt.asked().size(), 1u);
+    QStringList files = selectFilePaths();
+    files.sort();
+    EXPECT_EQ(files, (QStringList{tmp.folder() + "ok/in.txt", tmp.folder() + "top.txt"}));
+    EXPECT_EQ(status.statusText(), "2 Files Found In 3 Folders   Total Size = 3 Bytes");
+    EXPECT_EQ(selectFolderPaths().size(), 2);
+    ::rmdir(bad.constData());  // the temporary folder cannot name it to remove it
 }
 
 TEST_F(OnDisk, AFolderWithoutPermissionsFailsForAnOrdinaryUser) {

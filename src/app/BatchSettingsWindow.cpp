@@ -1,0 +1,474 @@
+#include "app/BatchSettingsWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "app/AppInfo.h"
+
+namespace tv {
+
+namespace {
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAccessibleName(text);
+    return label;
+}
+
+void setItems(QListWidget* list, const QStringList& items) {
+    list->clear();
+    list->addItems(items);
+}
+
+}  // namespace
+
+BatchSettingsWindow::BatchSettingsWindow(AppState& main, BatchSettingsFile& file, SettingsStore& store,
+                                         QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint),
+      main_(main),
+      form_(main.fs, main.prompt, file, store, [this](const QString& text) {
+          return double(filePreview_ ? filePreview_->fontMetrics().horizontalAdvance(text) : text.size());
+      }) {
+    setObjectName(QStringLiteral("batchSettingsWindow"));
+    setWindowTitle(QStringLiteral("TessaVane Batch Settings"));
+    setAccessibleName(windowTitle());
+    auto* columns = new QHBoxLayout(this);
+    columns->addWidget(buildLeftColumn());
+    columns->addWidget(buildMiddleColumn());
+    columns->addWidget(buildRightColumn());
+    setFixedSize(sizeHint());
+}
+
+QCheckBox* BatchSettingsWindow::addCheckBox(const QString& name, const QString& caption, const QString& tooltip) {
+    auto* box = new QCheckBox(caption, this);
+    box->setObjectName(name);
+    box->setAccessibleName(caption);
+    if (!tooltip.isEmpty()) box->setToolTip(tooltip);
+    return box;
+}
+
+QPushButton* BatchSettingsWindow::addButton(const QString& name, const QString& caption, const QString& tooltip) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    if (!tooltip.isEmpty()) button->setToolTip(tooltip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* BatchSettingsWindow::buildLeftColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    driveList_ = new QComboBox(column);
+    driveList_->setObjectName(QStringLiteral("driveList"));
+    driveList_->setAccessibleName(QStringLiteral("Drive"));
+    connect(driveList_, &QComboBox::textActivated, this, [this](const QString& text) {
+        if (!showing_) act([&] { form_.changeDrive(text); });
+    });
+    layout->addWidget(driveList_);
+
+    folderModel_ = new QFileSystemModel(this);
+    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    folderTree_ = new QTreeView(column);
+    folderTree_->setObjectName(QStringLiteral("folderTree"));
+    folderTree_->setAccessibleName(QStringLiteral("Folders"));
+    folderTree_->setModel(folderModel_);
+    for (int c = 1; c < folderModel_->columnCount(); ++c) folderTree_->hideColumn(c);
+    folderTree_->header()->hide();
+    folderTree_->setMinimumSize(200, 320);
+    connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (showing_ || !current.isValid()) return;
+                const QString path = folderModel_->filePath(current);
+                act([&] { form_.selectFolder(path); });
+            });
+    layout->addWidget(folderTree_, 1);
+
+    recurse_ = addCheckBox(QStringLiteral("recurseFolders"), QStringLiteral("Recurse Folders"), {});
+    connect(recurse_, &QCheckBox::clicked, this, [this](bool on) { form_.recurse = on; });
+    layout->addWidget(recurse_);
+    return column;
+}
+
+QWidget* BatchSettingsWindow::buildMiddleColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    previewCaption_ = makeLabel(QStringLiteral("previewCaption"), form_.previewCaption, column);
+    layout->addWidget(previewCaption_);
+    filePreview_ = new QListWidget(column);
+    filePreview_->setObjectName(QStringLiteral("filePreview"));
+    filePreview_->setAccessibleName(QStringLiteral("File Select Window"));
+    folderPreview_ = new QListWidget(column);
+    folderPreview_->setObjectName(QStringLiteral("folderPreview"));
+    folderPreview_->setAccessibleName(QStringLiteral("Folder Select Window"));
+    for (QListWidget* list : {filePreview_, folderPreview_}) {
+        // For display only: nothing in them can be selected.
+        list->setSelectionMode(QAbstractItemView::NoSelection);
+        list->setMinimumSize(200, 260);
+        layout->addWidget(list, 1);
+    }
+    auto* filterLabel = makeLabel(QStringLiteral("filterLabel"), QStringLiteral("File Specification Filter"), column);
+    filterLabel->setToolTip(QStringLiteral("Enter a file specification."));
+    layout->addWidget(filterLabel);
+    filter_ = new QLineEdit(column);
+    filter_->setObjectName(QStringLiteral("filterBox"));
+    filter_->setAccessibleName(filterLabel->text());
+    filter_->setToolTip(filterLabel->toolTip());
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!showing_) act([&] { form_.setFilter(text); });
+    });
+    layout->addWidget(filter_);
+    renameFiles_ = addCheckBox(QStringLiteral("renameFiles"), QStringLiteral("Rename Files"), {});
+    renameFolders_ = addCheckBox(QStringLiteral("renameFolders"), QStringLiteral("Rename Folders"), {});
+    connect(renameFiles_, &QCheckBox::clicked, this, [this](bool on) { act([&] { form_.setRenameFiles(on); }); });
+    connect(renameFolders_, &QCheckBox::clicked, this, [this](bool on) { act([&] { form_.setRenameFolders(on); }); });
+    layout->addWidget(renameFiles_);
+    layout->addWidget(renameFolders_);
+    return column;
+}
+
+QLineEdit* BatchSettingsWindow::addTextBox(QWidget* page, QGridLayout* grid, int row, const QString& name,
+                                           const QString& label, const QString& tooltip, CommandField field,
+                                           QString CommandSet::*value, bool fileOnly) {
+    auto* edit = new QLineEdit(page);
+    edit->setObjectName(name);
+    edit->setAccessibleName(label);
+    if (!tooltip.isEmpty()) edit->setToolTip(tooltip);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
+        if (!showing_) form_.commands.*value = text;
+    });
+    textBoxes_.push_back({edit, field, value});
+    if (grid) {
+        QLabel* caption = makeLabel(name + QStringLiteral("Label"), label, page);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(edit, row, 1);
+        if (fileOnly) fileOnly_.push_back(caption);
+    }
+    if (fileOnly) fileOnly_.push_back(edit);
+    return edit;
+}
+
+QComboBox* BatchSettingsWindow::addChoiceBox(const QString& name, const QString& accessible,
+                                             const QStringList& choices, QString CommandSet::*value) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(name);
+    box->setAccessibleName(accessible);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(choices);
+    connect(box, &QComboBox::currentTextChanged, this, [this, value](const QString& text) {
+        if (!showing_) form_.commands.*value = text;
+    });
+    choiceBoxes_.push_back({box, value});
+    return box;
+}
+
+QWidget* BatchSettingsWindow::buildTextPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("TextCommands"));
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    addTextBox(page, grid, row++, QStringLiteral("prefixBox"), QStringLiteral("Add Prefix"),
+               QStringLiteral("Enter characters to be added to the beginning of the file name."), CommandField::Prefix,
+               &CommandSet::prefix, false);
+    addTextBox(page, grid, row++, QStringLiteral("suffixBox"), QStringLiteral("Add Suffix"),
+               QStringLiteral("Enter characters to be added to the end of the file name."), CommandField::Suffix,
+               &CommandSet::suffix, false);
+    addTextBox(page, grid, row++, QStringLiteral("searchBox"), QStringLiteral("Search For"),
+               QStringLiteral("Enter characters to be searched for."), CommandField::Search, &CommandSet::search,
+               false);
+    addTextBox(page, grid, row++, QStringLiteral("replaceBox"), QStringLiteral("Replace With"),
+               QStringLiteral("Enter characters to replace searched characters."), CommandField::Replace,
+               &CommandSet::replace, false);
+    QComboBox* mode = addChoiceBox(QStringLiteral("replaceModeBox"), QStringLiteral("Replace Mode"), modeChoices(),
+                                   &CommandSet::mode);
+    QLabel* modeLabel = makeLabel(QStringLiteral("replaceModeLabel"), QStringLiteral("Replace Mode"), page);
+    modeLabel->setBuddy(mode);
+    grid->addWidget(modeLabel, row, 0);
+    grid->addWidget(mode, row++, 1);
+    QComboBox* extMode = addChoiceBox(QStringLiteral("extModeBox"), QStringLiteral("Extension Mode"),
+                                      extModeChoices(), &CommandSet::extMode);
+    QLineEdit* ext = addTextBox(page, nullptr, 0, QStringLiteral("extBox"), QStringLiteral("Extension"),
+                                QStringLiteral("Enter characters if you wish to change the extension of the file name."),
+                                CommandField::Ext, &CommandSet::ext, true);
+    fileOnly_.push_back(extMode);
+    grid->addWidget(extMode, row, 0);
+    grid->addWidget(ext, row++, 1);
+    QComboBox* caseBox =
+        addChoiceBox(QStringLiteral("caseBox"), QStringLiteral("Case"), caseChoices(), &CommandSet::caseMode);
+    QLabel* caseLabel = makeLabel(QStringLiteral("caseLabel"), QStringLiteral("Case"), page);
+    caseLabel->setBuddy(caseBox);
+    grid->addWidget(caseLabel, row, 0);
+    grid->addWidget(caseBox, row++, 1);
+    addTextBox(page, grid, row++, QStringLiteral("startPosBox"), QStringLiteral("Add, Search, Remove Start Pos'n"),
+               QStringLiteral("Enter position number you wish to start adding, searching or removing at."),
+               CommandField::StartPos, &CommandSet::startPos, false);
+    addTextBox(page, grid, row++, QStringLiteral("removeBox"), QStringLiteral("Number of Characters To Remove"),
+               QStringLiteral("Enter number of characters you wish to remove from file name."), CommandField::Remove,
+               &CommandSet::remove, false);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* BatchSettingsWindow::buildNumberPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("NumberCommands"));
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    struct Field {
+        const char* name;
+        const char* label;
+        const char* tooltip;
+        CommandField field;
+        QString CommandSet::*value;
+    };
+    const Field fields[] = {
+        {"prefixNumBox", "Add Prefix#", "Enter a starting number that will be added to the beggining of files.",
+         CommandField::PrefixNum, &CommandSet::prefixNum},
+        {"suffixNumBox", "Add Suffix#", "Enter a starting number that will be added to the end of files.",
+         CommandField::SuffixNum, &CommandSet::suffixNum},
+        {"extNumBox", "Add Ext.#", "Enter a starting number that will be added to the extension of files.",
+         CommandField::ExtNum, &CommandSet::extNum},
+        {"searchNumBox", "Start Search#", "Enter starting number to be searched for.", CommandField::SearchNum,
+         &CommandSet::searchNum},
+        {"endNumBox", "End Search#", "Enter last number to be searched for.", CommandField::EndNum,
+         &CommandSet::endNum},
+        {"replaceNumBox", "Replace#", "Enter starting number that will replace searched numbers.",
+         CommandField::ReplaceNum, &CommandSet::replaceNum},
+        {"incByBox", "Increment By", "Enter a number to increment by.", CommandField::IncBy, &CommandSet::incBy},
+        {"leading0Box", "Leading Text / 0's", "Enter any leading text or zero's to be added while numbering.",
+         CommandField::Leading0, &CommandSet::leading0},
+        {"trailing0Box", "Trailing Text /0's", "Enter any trailiing text or zero's to be added while numbering.",
+         CommandField::Trailing0, &CommandSet::trailing0},
+    };
+    for (const Field& f : fields)
+        addTextBox(page, grid, row++, QString::fromLatin1(f.name), QString::fromLatin1(f.label),
+                   QString::fromLatin1(f.tooltip), f.field, f.value, true);
+    QComboBox* whileAdding = addChoiceBox(QStringLiteral("whileAddingNumbBox"), QStringLiteral("While Adding #'s"),
+                                          whileAddingNumbChoices(), &CommandSet::whileAddingNumb);
+    QLabel* whileLabel = makeLabel(QStringLiteral("whileAddingNumbLabel"), QStringLiteral("While Adding #'s"), page);
+    whileLabel->setBuddy(whileAdding);
+    fileOnly_.push_back(whileAdding);
+    fileOnly_.push_back(whileLabel);
+    grid->addWidget(whileLabel, row, 0);
+    grid->addWidget(whileAdding, row++, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* BatchSettingsWindow::buildAttributePage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("AttributeCommands"));
+    auto* layout = new QVBoxLayout(page);
+    readOnly_ = addCheckBox(QStringLiteral("readOnlyBox"), QStringLiteral("Read Only"), {});
+    hidden_ = addCheckBox(QStringLiteral("hiddenBox"), QStringLiteral("Hidden"), {});
+    archive_ = addCheckBox(QStringLiteral("archiveBox"), QStringLiteral("Archive"), {});
+    system_ = addCheckBox(QStringLiteral("systemBox"), QStringLiteral("System"), {});
+    addToAttrib_ = addCheckBox(QStringLiteral("addToAttribBox"), QStringLiteral("Add To Current Attribute Setting"), {});
+    const std::pair<QCheckBox*, bool CommandSet::*> boxes[] = {
+        {readOnly_, &CommandSet::setReadOnly}, {hidden_, &CommandSet::setHidden},
+        {archive_, &CommandSet::setArchive},   {system_, &CommandSet::setSystem},
+        {addToAttrib_, &CommandSet::addToAttrib},
+    };
+    for (const auto& [box, value] : boxes) {
+        connect(box, &QCheckBox::clicked, this, [this, value = value](bool on) { form_.commands.*value = on; });
+        layout->addWidget(box);
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget* BatchSettingsWindow::buildRightColumn() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pageCaption_ = makeLabel(QStringLiteral("pageCaption"), form_.pageCaption, column);
+    layout->addWidget(pageCaption_);
+    auto* pageButtons = new QHBoxLayout;
+    const std::pair<const char*, CommandPage> buttons[] = {{"Files", CommandPage::TextCommands},
+                                                           {"Number", CommandPage::NumberCommands},
+                                                           {"Attrib", CommandPage::AttributeCommands}};
+    for (const auto& [caption, page] : buttons) {
+        QPushButton* button = addButton(QString::fromLatin1(caption).toLower() + QStringLiteral("PageButton"),
+                                        QString::fromLatin1(caption), {});
+        connect(button, &QPushButton::clicked, this, [this, page = page] { act([&] { form_.pressPage(page); }); });
+        pageButtons->addWidget(button);
+    }
+    layout->addLayout(pageButtons);
+    pages_ = new QStackedWidget(column);
+    pages_->setObjectName(QStringLiteral("commandPages"));
+    pages_->addWidget(buildTextPage());
+    pages_->addWidget(buildNumberPage());
+    pages_->addWidget(buildAttributePage());
+    layout->addWidget(pages_);
+
+    QPushButton* clear = addButton(QStringLiteral("clearCommandsButton"), QStringLiteral("Clear Commands"),
+                                   QStringLiteral("Click to clear all rename commands."));
+    connect(clear, &QPushButton::clicked, this, [this] { act([&] { form_.ClearCommands(); }); });
+    layout->addWidget(clear);
+
+    simulation_ = addCheckBox(QStringLiteral("simulationModeBox"), QStringLiteral("Simulation Mode"),
+                              QStringLiteral("Click To Enable Or Disable \"Simulation Mode\""));
+    rename_ = addCheckBox(QStringLiteral("renameBox"), QStringLiteral("Rename"),
+                          QStringLiteral("Click to auto \"Rename\" your selected files."));
+    copyAs_ = addCheckBox(QStringLiteral("copyAsBox"), QStringLiteral("Copy As"),
+                          QStringLiteral("Click to auto \"Copy As\" your selected files."));
+    closeAfter_ = addCheckBox(QStringLiteral("closeAfterBox"), QStringLiteral("Close After last Rename Command"),
+                              QStringLiteral("Click to exit TessaVane after last auto rename command is complete."));
+    connect(simulation_, &QCheckBox::clicked, this, [this](bool on) { form_.simulation = on; });
+    connect(rename_, &QCheckBox::clicked, this, [this](bool on) { act([&] { form_.setRename(on); }); });
+    connect(copyAs_, &QCheckBox::clicked, this, [this](bool on) { act([&] { form_.setCopyAs(on); }); });
+    connect(closeAfter_, &QCheckBox::clicked, this, [this](bool on) { form_.closeAfter = on; });
+    for (QCheckBox* box : {simulation_, rename_, copyAs_, closeAfter_}) layout->addWidget(box);
+
+    auto* picture = new QLabel(column);
+    picture->setObjectName(QStringLiteral("programPicture"));
+    picture->setAccessibleName(QStringLiteral("TessaVane"));
+    picture->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    layout->addWidget(picture);
+    layout->addWidget(makeLabel(QStringLiteral("nameLabel"), QStringLiteral("TessaVane"), column));
+    layout->addWidget(makeLabel(QStringLiteral("versionLabel"), versionText(3, 4, 2), column));
+
+    settingSelector_ = new QComboBox(column);
+    settingSelector_->setObjectName(QStringLiteral("settingSelector"));
+    settingSelector_->setAccessibleName(QStringLiteral("Setting"));
+    settingSelector_->setEditable(true);
+    settingSelector_->setInsertPolicy(QComboBox::NoInsert);
+    settingSelector_->addItems(BatchSettingsForm::settingNames());
+    connect(settingSelector_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+        if (!showing_) form_.settingName = text;
+    });
+    layout->addWidget(settingSelector_);
+
+    QPushButton* save = addButton(QStringLiteral("saveSettingButton"), QStringLiteral("Save Setting"),
+                                  QStringLiteral("Saves selected setting."));
+    getSetting_ = addButton(QStringLiteral("getSettingButton"), QStringLiteral("Get Setting"),
+                            QStringLiteral("Gets selected setting."));
+    QPushButton* clearSetting = addButton(QStringLiteral("clearSettingButton"), QStringLiteral("Clear Setting"),
+                                          QStringLiteral("Clears selected setting."));
+    QPushButton* done =
+        addButton(QStringLiteral("doneButton"), QStringLiteral("Done"), QStringLiteral("Exits Startup Settings"));
+    connect(save, &QPushButton::clicked, this, [this] { act([&] { form_.SaveSetting(); }); });
+    connect(getSetting_, &QPushButton::clicked, this, [this] { act([&] { form_.GetSetting(); }); });
+    connect(clearSetting, &QPushButton::clicked, this, [this] { act([&] { form_.ClearSetting(); }); });
+    connect(done, &QPushButton::clicked, this, [this] {
+        form_.Done();
+        close();
+    });
+    for (QPushButton* button : {save, getSetting_, clearSetting, done}) layout->addWidget(button);
+    layout->addStretch(1);
+    return column;
+}
+
+void BatchSettingsWindow::open() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    // The mounted drives as they are now.
+    showing_ = true;
+    driveList_->clear();
+    driveList_->addItems(main_.fs.ListDrives());
+    showing_ = false;
+    act([&] { form_.load(main_); });
+    show();
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+bool BatchSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    for (const TextBox& box : textBoxes_) {
+        if (box.edit != watched) continue;
+        auto* key = static_cast<QKeyEvent*>(event);
+        QChar typed;
+        if (key->key() == Qt::Key_Backspace)
+            typed = QChar(8);
+        else if (!key->text().isEmpty())
+            typed = key->text().front();
+        else
+            break;   // keys that type nothing pass
+        if (!form_.acceptsKey(box.field, typed)) {
+            QApplication::beep();
+            return true;
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BatchSettingsWindow::showTree() {
+    if (folderModel_->rootPath() != form_.treeRoot && !form_.treeRoot.isEmpty()) {
+        folderModel_->setRootPath(form_.treeRoot);
+        folderTree_->setRootIndex(folderModel_->index(form_.treeRoot));
+    }
+    const QModelIndex selected = folderModel_->index(form_.treeFolder);
+    if (selected.isValid() && folderTree_->currentIndex() != selected) {
+        folderTree_->setCurrentIndex(selected);
+        folderTree_->scrollTo(selected);
+    }
+}
+
+void BatchSettingsWindow::showForm() {
+    showing_ = true;
+    const BatchSettingsForm& f = form_;
+    if (driveList_->findText(f.drive) < 0) driveList_->addItem(f.drive);
+    driveList_->setCurrentIndex(driveList_->findText(f.drive));
+    showTree();
+    recurse_->setChecked(f.recurse);
+    previewCaption_->setText(f.previewCaption);
+    previewCaption_->setAccessibleName(f.previewCaption);
+    setItems(filePreview_, f.filePreview);
+    setItems(folderPreview_, f.folderPreview);
+    filePreview_->setVisible(!f.folderPreviewShown);
+    folderPreview_->setVisible(f.folderPreviewShown);
+    if (filter_->text() != f.filter) filter_->setText(f.filter);
+    renameFiles_->setChecked(f.renameFiles);
+    renameFolders_->setChecked(f.renameFolders);
+    renameFolders_->setEnabled(f.renameFoldersEnabled);
+    pageCaption_->setText(f.pageCaption);
+    pageCaption_->setAccessibleName(f.pageCaption);
+    pages_->setCurrentIndex(f.page == CommandPage::TextCommands ? 0 : f.page == CommandPage::NumberCommands ? 1 : 2);
+    for (const TextBox& box : textBoxes_)
+        if (box.edit->text() != f.commands.*box.value) box.edit->setText(f.commands.*box.value);
+    for (const ChoiceBox& box : choiceBoxes_)
+        if (box.box->currentText() != f.commands.*box.value) box.box->setCurrentText(f.commands.*box.value);
+    for (QWidget* w : fileOnly_) w->setEnabled(f.fileFieldsEnabled);
+    readOnly_->setChecked(f.commands.setReadOnly);
+    hidden_->setChecked(f.commands.setHidden);
+    archive_->setChecked(f.commands.setArchive);
+    system_->setChecked(f.commands.setSystem);
+    addToAttrib_->setChecked(f.commands.addToAttrib);
+    simulation_->setChecked(f.simulation);
+    simulation_->setEnabled(f.simulationEnabled);
+    rename_->setChecked(f.rename);
+    copyAs_->setChecked(f.copyAs);
+    copyAs_->setEnabled(f.copyAsEnabled);
+    closeAfter_->setChecked(f.closeAfter);
+    getSetting_->setEnabled(f.getSettingEnabled);
+    if (settingSelector_->currentText() != f.settingName) settingSelector_->setCurrentText(f.settingName);
+    showing_ = false;
+}
+
+}  // namespace tv

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "batch/BatchSettingsForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileSystemModel;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTreeView;
+
+// "TessaVane Batch Settings": composes, saves, reloads and clears numbered
+// batch settings. It shows a BatchSettingsForm and passes its events on;
+// nothing here renames anything or changes the main window.
+namespace tv {
+
+// No signals of its own, so it needs no meta-object code.
+class BatchSettingsWindow : public QWidget {
+public:
+    // main is read once on each opening; messages go through its Prompt.
+    BatchSettingsWindow(AppState& main, BatchSettingsFile& file, SettingsStore& store, QWidget* parent = nullptr);
+
+    // Settings > Set Batch Settings: loads from the main window and shows the
+    // window, or brings an open one to the front without loading again.
+    void open();
+
+    const BatchSettingsForm& form() const { return form_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TextBox {
+        QLineEdit* edit;
+        CommandField field;
+        QString CommandSet::*value;
+    };
+    struct ChoiceBox {
+        QComboBox* box;
+        QString CommandSet::*value;
+    };
+
+    QWidget* buildLeftColumn();
+    QWidget* buildMiddleColumn();
+    QWidget* buildRightColumn();
+    QWidget* buildTextPage();
+    QWidget* buildNumberPage();
+    QWidget* buildAttributePage();
+    QLineEdit* addTextBox(QWidget* page, QGridLayout* grid, int row, const QString& name, const QString& label,
+                          const QString& tooltip, CommandField field, QString CommandSet::*value, bool fileOnly);
+    QComboBox* addChoiceBox(const QString& name, const QString& accessible, const QStringList& choices,
+                            QString CommandSet::*value);
+    QCheckBox* addCheckBox(const QString& name, const QString& caption, const QString& tooltip);
+    QPushButton* addButton(const QString& name, const QString& caption, const QString& tooltip);
+
+    // Shows the form's values; the widgets' own signals are held back.
+    void showForm();
+    void showTree();
+    // Runs an operation of the form and shows the result.
+    template <typename F>
+    void act(F&& operation) {
+        operation();
+        showForm();
+    }
+
+    AppState& main_;
+    BatchSettingsForm form_;
+    bool showing_ = false;
+
+    QComboBox* driveList_ = nullptr;
+    QTreeView* folderTree_ = nullptr;
+    QFileSystemModel* folderModel_ = nullptr;
+    QCheckBox* recurse_ = nullptr;
+    QLabel* previewCaption_ = nullptr;
+    QListWidget* filePreview_ = nullptr;
+    QListWidget* folderPreview_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QCheckBox* renameFiles_ = nullptr;
+    QCheckBox* renameFolders_ = nullptr;
+    QLabel* pageCaption_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QCheckBox* readOnly_ = nullptr;
+    QCheckBox* hidden_ = nullptr;
+    QCheckBox* archive_ = nullptr;
+    QCheckBox* system_ = nullptr;
+    QCheckBox* addToAttrib_ = nullptr;
+    QCheckBox* simulation_ = nullptr;
+    QCheckBox* rename_ = nullptr;
+    QCheckBox* copyAs_ = nullptr;
+    QCheckBox* closeAfter_ = nullptr;
+    QComboBox* settingSelector_ = nullptr;
+    QPushButton* getSetting_ = nullptr;
+    std::vector<TextBox> textBoxes_;
+    std::vector<ChoiceBox> choiceBoxes_;
+    // Ext, Ext Mode, the number page's boxes, While Adding #'s and labels.
+    std::vector<QWidget*> fileOnly_;
+};
+
+}  // namespace tv

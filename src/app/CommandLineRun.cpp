@@ -1,0 +1,48 @@
+#include "app/CommandLineRun.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace tv {
+
+bool runsWithoutScreen() { return QGuiApplication::platformName() == QStringLiteral("offscreen"); }
+
+// The loop ends early only when the program is ending: leaving the
+// application's loop ends every loop inside it.
+bool QtBatchHost::wait(int milliseconds) {
+    QEventLoop loop;
+    bool waited = false;
+    QTimer::singleShot(milliseconds, &loop, [&] {
+        waited = true;
+        loop.quit();
+    });
+    loop.exec();
+    return waited;
+}
+
+CommandLineRun::CommandLineRun(AppState& state, ErrorCountingPrompt& counter, std::function<void()> showState,
+                               QString commandLine)
+    : state_(state), counter_(counter), commandLine_(std::move(commandLine)),
+      host_(std::move(showState), [this] { endProgram(); }) {}
+
+void CommandLineRun::start() {
+    BatchRun run{state_, file_, host_, runsWithoutScreen()};
+    counter_.startCounting(state_.prefs);
+    GetCommandLine(run, commandLine_);
+    counter_.stopCounting();
+}
+
+int CommandLineRun::exitStatus(int appStatus) const {
+    if (appStatus != 0) return appStatus;
+    return counter_.errors() > 0 ? 1 : 0;
+}
+
+// As the Exit button: every window closes and the program ends.
+void CommandLineRun::endProgram() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(exitStatus());
+}
+
+}  // namespace tv

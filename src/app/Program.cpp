@@ -1,0 +1,93 @@
+#include "app/Program.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "app/BatchSettingsWindow.h"
+#include "app/HelpWindow.h"
+#include "app/HistoryWindow.h"
+#include "app/PreferencesWindow.h"
+#include "app/CommandLineRun.h"
+#include "app/MainWindow.h"
+#include "app/ProgramArguments.h"
+#include "app/ShellWindows.h"
+#include "app/SimulationWindowOpener.h"
+#include "app/SplashWindow.h"
+#include "platform/BatchSettingsFile.h"
+#include "platform/DataFolder.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/SettingsStore.h"
+
+namespace tv {
+
+namespace {
+
+void centre(QWidget* window) {
+    window->adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->move(screen->geometry().center() - window->rect().center());
+}
+
+// Everything that lives as long as the main window. Members are destroyed in
+// reverse order, so the windows over the main window's state go before it.
+struct Session {
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<SimulationWindowOpener> simulations;
+    std::unique_ptr<CommandLineRun> commandLine;
+    BatchSettingsFile batchFile;
+    QPointer<BatchSettingsWindow> batchWindow;
+};
+
+void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Preferences& prefs) {
+    const bool unattended = runsWithoutScreen();
+    s.main = std::make_unique<MainWindow>(fs, prefs, unattended);
+    MainWindow& main = *s.main;
+    const QString data = dataFolder();
+    s.batchFile = BatchSettingsFile(data);
+
+    s.simulations = std::make_unique<SimulationWindowOpener>(main.state(), &main);
+    main.simulationHost().setOpen([&s](SimulationKind kind) { s.simulations->open(kind); });
+    main.simulationHost().setClose([&s] { s.simulations->close(); });
+
+    auto* shell = new ShellWindows(main.state(), store, data, &main);
+    QObject::connect(&main, &MainWindow::preferencesRequested, shell, &ShellWindows::openPreferences);
+    QObject::connect(&main, &MainWindow::historyRequested, shell, &ShellWindows::openHistory);
+    QObject::connect(&main, &MainWindow::helpContentsRequested, shell, &ShellWindows::helpContents);
+    QObject::connect(&main, &MainWindow::helpSearchRequested, shell, &ShellWindows::helpSearch);
+    QObject::connect(&main, &MainWindow::homePageRequested, shell, &ShellWindows::openHomePage);
+
+    QObject::connect(&main, &MainWindow::batchSettingsRequested, &main, [&s, &store] {
+        // One window: an open one only comes to the front.
+        if (!s.batchWindow)
+            s.batchWindow = new BatchSettingsWindow(s.main->state(), s.batchFile, store, s.main.get());
+        s.batchWindow->open();
+    });
+
+    s.commandLine = std::make_unique<CommandLineRun>(main.state(), main.errorCounter(), [&main] { main.showState(); },
+                                                     commandLineText(QCoreApplication::arguments()));
+    s.commandLine->setSettingsFile(s.batchFile);
+    main.setCommandLineRun([&s] { s.commandLine->start(); });
+
+    centre(&main);
+    main.show();
+}
+
+}  // namespace
+
+int runProgram(QApplication& app) {
+    PosixFileSystem fs;
+    SettingsStore store;
+    Session session;
+    SplashWindow splash(store, [&](const Preferences& prefs) { openMainWindow(session, fs, store, prefs); });
+    centre(&splash);
+    splash.show();
+    const int status = app.exec();
+    return session.commandLine ? session.commandLine->exitStatus(status) : status;
+}
+
+}  // namespace tv

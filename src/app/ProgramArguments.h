@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+// The arguments the program answers without opening a window, and the text
+// of its command line for the batch run.
+namespace tv {
+
+// "TessaVane 3.4.2".
+QString programVersionLine();
+
+// The usage text; it names the batch settings file the program uses.
+QString helpText(const QString& batchSettingsFile);
+
+// With "--help" or "--version" among the arguments: prints the answer to
+// standard output and gives the exit status 0. Otherwise nothing. Runs
+// before any window exists, so it works without a screen too.
+std::optional<int> answerInfoRequest(int argc, char* argv[]);
+
+// The command-line text after the program's own name: the arguments joined
+// by blanks (the batch run splits it again at blanks and tabs).
+QString commandLineText(const QStringList& arguments);
+
+}  // namespace tv

@@ -1,0 +1,32 @@
+#include "app/SimulationWindowOpener.h"
+
+namespace tv {
+
+SimulationWindowOpener::SimulationWindowOpener(AppState& state, QWidget* mainWindow)
+    : state_(state), mainWindow_(mainWindow) {}
+
+SimulationWindowOpener::~SimulationWindowOpener() {
+    // The window dies with the main window anyway; one left open by itself
+    // must not outlive the state it was opened over.
+    delete window_.data();
+}
+
+void SimulationWindowOpener::open(SimulationKind kind) {
+    if (window_) {
+        if (window_->isMinimized()) window_->showNormal();
+        window_->raise();
+        window_->activateWindow();
+        return;
+    }
+    auto* window = new SimulationWindow(mainWindow_.data());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window_ = window;
+    window->prepare(state_, kind);
+    window->showCentred();
+}
+
+void SimulationWindowOpener::close() {
+    if (window_) window_->close();
+}
+
+}  // namespace tv

@@ -1,0 +1,368 @@
+#include "batch/BatchSettingsForm.h"
+
+#include "batch/SettingValues.h"
+#include "platform/NameOrder.h"
+#include "platform/Wildcard.h"
+#include "selection/PathText.h"
+#include "selection/Selection.h"
+
+namespace tv {
+
+namespace {
+
+const QString kRoot = QStringLiteral("/");
+const QString kMessageTitle = QStringLiteral("TessaVane Message");
+
+bool inDotSet(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('*'); }
+bool inPathSet(QChar c) {
+    return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+           c == QLatin1Char(':') || c == QLatin1Char('|');
+}
+bool isWildcard(QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('*'); }
+
+}  // namespace
+
+BatchSettingsForm::BatchSettingsForm(FileSystem& fs, Prompt& prompt, BatchSettingsFile& file, SettingsStore& store,
+                                     WidthMeasure measure)
+    : fs_(fs), prompt_(prompt), file_(file), store_(store), measure_(std::move(measure)) {}
+
+QStringList BatchSettingsForm::settingNames() {
+    QStringList names;
+    for (int i = 1; i <= 100; ++i) names.append(batchSectionName(i));
+    return names;
+}
+
+void BatchSettingsForm::load(const AppState& main) {
+    // Nothing is kept from an earlier opening.
+    pageCaption = QStringLiteral("Rename Commands");
+    simulationEnabled = getSettingEnabled = copyAsEnabled = renameFoldersEnabled = true;
+    treeRoot.clear();
+    treeFolder.clear();
+    previewFolder.clear();
+    drive = main.selection.driveText;
+    // The choices and the command boxes as the main window has them; the
+    // attribute boxes and the other check boxes start unchecked.
+    commands = main.commands;
+    commands.setReadOnly = commands.setHidden = commands.setArchive = commands.setSystem = commands.addToAttrib =
+        false;
+    filter = QStringLiteral("*.*");
+    simulation = recurse = rename = copyAs = false;
+    page = main.page == CommandPage::TextCommands ? CommandPage::TextCommands : CommandPage::NumberCommands;
+    settingName = batchSectionName(1);
+    const bool files = main.selection.renameList.mode() == ListMode::Files;
+    renameFiles = files;
+    renameFolders = !files;
+    folderPreviewShown = !files;
+    previewCaption = files ? QStringLiteral("File Select Window") : QStringLiteral("Folder Select Window");
+    fileFieldsEnabled = files;
+    closeAfter = store_.read(QStringLiteral("Auto Exit"), QStringLiteral("Auto Exit"), QStringLiteral("False")) ==
+                 QStringLiteral("True");
+    changeDrive(drive);
+    selectFolder(treeFolder);
+}
+
+void BatchSettingsForm::changeDrive(const QString& text) {
+    drive = text;
+    const QString root = withTrailingSlash(text);
+    bool accessible = root.startsWith(QLatin1Char('/'));
+    if (accessible) {
+        std::vector<DirEntry> entries;
+        accessible = fs_.ScanDirectory(root, QStringLiteral("*.*"), AttrFolder | AttrHidden | AttrSystem | AttrReadOnly,
+                                       false, entries)
+                         .ok() &&
+                     !entries.empty();
+    }
+    if (accessible) {
+        treeRoot = root;
+        Selection::LastGoodDrive() = root;
+        selectFolder(root);
+        return;
+    }
+    prompt_.ask(root + QStringLiteral(" is unavailable."), QString(), PromptButtons::Ok, PromptIcon::Warning);
+    const QString back = Selection::LastGoodDrive().isEmpty() ? kRoot : Selection::LastGoodDrive();
+    // Going back to a drive that fails itself would never end.
+    if (back == root) return;
+    changeDrive(back);
+}
+
+bool BatchSettingsForm::selectFolder(const QString& folder) {
+    std::uint32_t bits = 0;
+    if (folder.isEmpty() || !fs_.GetAttributes(folder, bits).ok() || !(bits & AttrFolder)) return false;
+    treeFolder = folder;
+    if (treeFolder != previewFolder) {
+        previewFolder = treeFolder;
+        rebuildPreview();
+    }
+    return true;
+}
+
+void BatchSettingsForm::setFilter(const QString& text) {
+    filter = text;
+    rebuildPreview();
+}
+
+void BatchSettingsForm::rebuildPreview() {
+    filePreview.clear();
+    folderPreview.clear();
+    const QString folder = withTrailingSlash(previewFolder);
+    std::vector<DirEntry> entries;
+    // Plain, read-only, archive and system files; hidden ones are left out.
+    if (!previewFolder.isEmpty() && fs_.ScanDirectory(folder, QStringLiteral("*"), AttrSystem, false, entries).ok()) {
+        const Wildcard spec(filter);
+        for (const DirEntry& entry : entries)
+            if (!(entry.bits & AttrFolder) && spec.matches(entry.name)) filePreview.append(entry.name);
+    }
+    entries.clear();
+    if (!previewFolder.isEmpty() &&
+        fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false, entries).ok()) {
+        for (const DirEntry& entry : entries)
+            if (entry.bits & AttrFolder) folderPreview.append(entry.name);
+    }
+    sortNamesIgnoringCase(filePreview);
+    sortNamesIgnoringCase(folderPreview);
+    for (QString& name : folderPreview) name.prepend(folder);
+    filePreviewExtent = horizontalExtent(filePreview, measure_);
+    folderPreviewExtent = horizontalExtent(folderPreview, measure_, filePreviewExtent);
+}
+
+void BatchSettingsForm::pressPage(CommandPage shown) {
+    page = shown;
+    switch (shown) {
+    case CommandPage::TextCommands:
+        pageCaption = QStringLiteral("Rename Commands");
+        simulationEnabled = getSettingEnabled = copyAsEnabled = renameFoldersEnabled = true;
+        break;
+    case CommandPage::NumberCommands:
+        pageCaption = QStringLiteral("Number Commands");
+        simulationEnabled = getSettingEnabled = true;
+        setCopyAs(false);
+        copyAsEnabled = false;
+        setRenameFolders(false);
+        renameFoldersEnabled = false;
+        setRenameFiles(true);
+        break;
+    case CommandPage::AttributeCommands:
+        pageCaption = QStringLiteral("Attribute Commands");
+        simulation = false;
+        simulationEnabled = false;
+        setCopyAs(false);
+        copyAsEnabled = false;
+        setRenameFolders(false);
+        renameFoldersEnabled = false;
+        setRenameFiles(true);
+        break;
+    }
+}
+
+void BatchSettingsForm::setCopyAs(bool on) {
+    if (copyAs == on) return;
+    copyAs = on;
+    setRename(!copyAs);
+}
+
+void BatchSettingsForm::setRename(bool on) {
+    if (rename == on) return;
+    rename = on;
+    if (page == CommandPage::TextCommands) setCopyAs(!rename);
+}
+
+void BatchSettingsForm::setRenameFiles(bool on) {
+    if (renameFiles == on) return;
+    renameFiles = on;
+    renameFilesReaction();
+}
+
+void BatchSettingsForm::setRenameFolders(bool on) {
+    if (renameFolders == on) return;
+    renameFolders = on;
+    renameFoldersReaction();
+}
+
+void BatchSettingsForm::renameFilesReaction() {
+    if (renameFiles) {
+        folderPreviewShown = false;
+        previewCaption = QStringLiteral("File Select Window");
+        fileFieldsEnabled = true;
+    }
+    if (page == CommandPage::TextCommands) setRenameFolders(!renameFiles);
+}
+
+void BatchSettingsForm::renameFoldersReaction() {
+    if (!renameFolders) {
+        setRenameFiles(true);
+        return;
+    }
+    setRenameFiles(false);
+    folderPreviewShown = true;
+    previewCaption = QStringLiteral("Folder Select Window");
+}
+
+// The window's own filters: Search For refuses wildcards too, Start Pos'n
+// and Number of Characters To Remove take anything.
+bool BatchSettingsForm::acceptsKey(CommandField field, QChar key) const {
+    const bool folders = renameFolders;
+    switch (field) {
+    case CommandField::Prefix:
+    case CommandField::Suffix: return !inDotSet(key) && !(folders && inPathSet(key));
+    case CommandField::Search:
+    case CommandField::Replace: return !isWildcard(key) && !(folders && inPathSet(key));
+    case CommandField::Ext:
+    case CommandField::Leading0:
+    case CommandField::Trailing0: return !inDotSet(key);
+    case CommandField::Remove:
+    case CommandField::StartPos: return true;
+    case CommandField::PrefixNum:
+    case CommandField::SuffixNum:
+    case CommandField::ExtNum:
+    case CommandField::SearchNum:
+    case CommandField::EndNum:
+    case CommandField::ReplaceNum:
+    case CommandField::IncBy:
+        return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QChar(8);
+    }
+    return true;
+}
+
+void BatchSettingsForm::ClearCommands() { commands = CommandSet{}; }
+
+ProfileValues BatchSettingsForm::settingValues() const {
+    const CommandSet& c = commands;
+    return {
+        {QStringLiteral("Drive"), drive},
+        {QStringLiteral("Dir"), previewFolder},
+        {QStringLiteral("Filter"), filter},
+        {QStringLiteral("Recurse"), yesNo(recurse)},
+        {QStringLiteral("Prefix"), c.prefix},
+        {QStringLiteral("Suffix"), c.suffix},
+        {QStringLiteral("Search"), c.search},
+        {QStringLiteral("Replace"), c.replace},
+        {QStringLiteral("Mode"), c.mode},
+        {QStringLiteral("Ext"), c.ext},
+        {QStringLiteral("Case"), c.caseMode},
+        {QStringLiteral("Simulate"), yesNo(simulation)},
+        {QStringLiteral("Prefix#"), c.prefixNum},
+        {QStringLiteral("Suffix#"), c.suffixNum},
+        {QStringLiteral("Search#"), c.searchNum},
+        {QStringLiteral("End#"), c.endNum},
+        {QStringLiteral("Replace#"), c.replaceNum},
+        {QStringLiteral("IncBy"), c.incBy},
+        {QStringLiteral("Leading0"), c.leading0},
+        {QStringLiteral("Trailing0"), c.trailing0},
+        {QStringLiteral("Ext#"), c.extNum},
+        {QStringLiteral("Rename"), yesNo(rename)},
+        {QStringLiteral("Copy"), yesNo(copyAs)},
+        {QStringLiteral("Display Tab"), displayTabValue(page)},
+        {QStringLiteral("Show Folders"), yesNo(renameFolders)},
+        {QStringLiteral("Ext Mode"), c.extMode},
+        {QStringLiteral("Start Pos"), c.startPos},
+        {QStringLiteral("Remove"), c.remove},
+        {QStringLiteral("SetReadOnly"), yesNo(c.setReadOnly)},
+        {QStringLiteral("SetHidden"), yesNo(c.setHidden)},
+        {QStringLiteral("SetArchive"), yesNo(c.setArchive)},
+        {QStringLiteral("SetSystem"), yesNo(c.setSystem)},
+        {QStringLiteral("AddToAttrib"), yesNo(c.addToAttrib)},
+        {QStringLiteral("WhileAddingNumb"), c.whileAddingNumb},
+    };
+}
+
+// The whole section is written in one replacement of the file, so a failure
+// leaves the old setting whole and is reported once, instead of a success.
+void BatchSettingsForm::SaveSetting() {
+    const QString section = settingName;
+    if (!file_.write(section, settingValues())) {
+        prompt_.ask(QStringLiteral("Can't Find or Problem With ") + file_.path(), QStringLiteral("Error Saving Setting"),
+                    PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    prompt_.ask(section + QStringLiteral(" has been saved!!"), kMessageTitle, PromptButtons::Ok,
+                PromptIcon::Information);
+}
+
+void BatchSettingsForm::getSettingError() {
+    prompt_.ask(QStringLiteral("Can't Find ") + lastRead_ + QStringLiteral(" or Problem With ") + file_.path(),
+                QStringLiteral("Error Getting Setting"), PromptButtons::Ok, PromptIcon::Error);
+}
+
+void BatchSettingsForm::GetSetting() {
+    if (!file_.exists()) {
+        prompt_.ask(QStringLiteral("Can't Find ") + file_.path() + QStringLiteral("\n\n(Save Some Settings First)"),
+                    QStringLiteral("TessaVane Warning"), PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    if (filter != QStringLiteral("*.*")) setFilter(QStringLiteral("*.*"));
+    const QString section = settingName;
+    auto read = [&](const char* key) {
+        lastRead_ = file_.read(section, QString::fromLatin1(key));
+        return lastRead_;
+    };
+    CommandSet& c = commands;
+
+    const QString driveValue = read("Drive");
+    if (!driveValue.isEmpty() && driveValue != drive) changeDrive(driveValue);
+    const QString dir = read("Dir");
+    if (!selectFolder(dir.isEmpty() ? kRoot : dir)) getSettingError();
+    const QString filterValue = read("Filter");
+    if (filterValue != filter) setFilter(filterValue);
+    recurse = isYes(read("Recurse"));
+    c.prefix = read("Prefix");
+    c.suffix = read("Suffix");
+    c.search = read("Search");
+    c.replace = read("Replace");
+    applyChoice(c.mode, read("Mode"), modeChoices());
+    c.ext = read("Ext");
+    applyChoice(c.caseMode, read("Case"), caseChoices());
+    simulation = isYes(read("Simulate"));
+    c.prefixNum = read("Prefix#");
+    c.suffixNum = read("Suffix#");
+    c.searchNum = read("Search#");
+    c.endNum = read("End#");
+    c.replaceNum = read("Replace#");
+    c.incBy = read("IncBy");
+    c.leading0 = read("Leading0");
+    c.trailing0 = read("Trailing0");
+    c.extNum = read("Ext#");
+    // Their reactions go by the page shown before the load.
+    setRename(isYes(read("Rename")));
+    setCopyAs(isYes(read("Copy")));
+    // Only the page switches; its caption and the enabled states stay.
+    page = pageFromDisplayTab(read("Display Tab"));
+    if (isYes(read("Show Folders"))) {
+        setRenameFolders(true);
+        setRenameFiles(false);
+        renameFoldersReaction();
+    } else {
+        setRenameFiles(true);
+        setRenameFolders(false);
+        renameFilesReaction();
+    }
+    applyChoice(c.extMode, read("Ext Mode"), extModeChoices());
+    c.startPos = read("Start Pos");
+    c.remove = read("Remove");
+    c.setReadOnly = isYes(read("SetReadOnly"));
+    c.setHidden = isYes(read("SetHidden"));
+    c.setArchive = isYes(read("SetArchive"));
+    c.setSystem = isYes(read("SetSystem"));
+    c.addToAttrib = isYes(read("AddToAttrib"));
+    applyChoice(c.whileAddingNumb, read("WhileAddingNumb"), whileAddingNumbChoices());
+    prompt_.ask(section + QStringLiteral(" has been loaded!!"), kMessageTitle, PromptButtons::Ok,
+                PromptIcon::Information);
+}
+
+void BatchSettingsForm::ClearSetting() {
+    ClearCommands();
+    if (drive != kRoot) changeDrive(kRoot);
+    selectFolder(kRoot);
+    if (filter != QStringLiteral("*.*")) setFilter(QStringLiteral("*.*"));
+    simulation = false;
+    recurse = false;
+    setRename(false);
+    setCopyAs(false);
+    SaveSetting();
+}
+
+void BatchSettingsForm::Done() {
+    store_.write(QStringLiteral("Auto Exit"), QStringLiteral("Auto Exit"),
+                 closeAfter ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+}  // namespace tv

@@ -1,0 +1,204 @@
+#include "batch/CommandLineRun.h"
+
+#include "batch/ListModeSetUp.h"
+#include "batch/SettingValues.h"
+#include "runs/Runs.h"
+
+namespace tv {
+
+namespace {
+
+const QString kRoot = QStringLiteral("/");
+
+// A drive or folder of the setting that cannot be chosen.
+struct CannotSelect {};
+
+bool isSeparator(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// Reads the setting key by key; each value is applied before the next is
+// read. The last value read from the drive on is what an error names.
+class SettingLoader {
+public:
+    SettingLoader(BatchRun& run, const QString& section) : run_(run), section_(section) {}
+
+    void load() {
+        AppState& state = run_.state;
+        Selection& selection = state.selection;
+        CommandSet& c = state.commands;
+
+        // The filter box and the folder change before anything is shown, so
+        // the select lists are rebuilt once, after the setting's filter,
+        // instead of after each change.
+        setFilter(QStringLiteral("*.*"));
+        selection.RemoveAll();
+
+        const QString drive = read("Drive");
+        if (!drive.isEmpty() && drive != selection.driveText) selection.ChangeDrive(drive);
+
+        const QString dir = read("Dir");
+        selectFolder(dir.isEmpty() ? kRoot : dir);
+
+        const QString filter = read("Filter");
+        setFilter(filter.isEmpty() ? QStringLiteral("*.*") : filter);
+        refreshListsIfStale();
+
+        c.prefix = read("Prefix");
+        c.suffix = read("Suffix");
+        c.search = read("Search");
+        c.replace = read("Replace");
+        applyChoice(c.mode, read("Mode"), modeChoices());
+        applyChoice(c.extMode, read("Ext Mode"), extModeChoices());
+        c.ext = read("Ext");
+        applyChoice(c.caseMode, read("Case"), caseChoices());
+        state.simulationMode = isYes(read("Simulate"));
+        c.prefixNum = read("Prefix#");
+        c.suffixNum = read("Suffix#");
+        c.searchNum = read("Search#");
+        c.endNum = read("End#");
+        c.replaceNum = read("Replace#");
+        c.incBy = read("IncBy");
+        applyChoice(c.whileAddingNumb, read("WhileAddingNumb"), whileAddingNumbChoices());
+        c.leading0 = read("Leading0");
+        c.trailing0 = read("Trailing0");
+        c.extNum = read("Ext#");
+        c.startPos = read("Start Pos");
+        c.remove = read("Remove");
+        state.page = pageFromDisplayTab(read("Display Tab"));
+        // The search fills the select lists before the mode below decides
+        // which of them is shown.
+        if (isYes(read("Recurse"))) selection.RecurseFolders();
+        setUpListMode(selection, state.status, isYes(read("Show Folders")) ? ListMode::Folders : ListMode::Files);
+        c.setReadOnly = isYes(read("SetReadOnly"));
+        c.setHidden = isYes(read("SetHidden"));
+        c.setArchive = isYes(read("SetArchive"));
+        c.setSystem = isYes(read("SetSystem"));
+        c.addToAttrib = isYes(read("AddToAttrib"));
+    }
+
+    void startActions() {
+        const bool rename = isYes(run_.file.read(section_, QStringLiteral("Rename")));
+        const bool copy = isYes(run_.file.read(section_, QStringLiteral("Copy")));
+        if (rename || copy) run_.state.selection.AddAll();
+        if (rename) RenameRun(run_.state);
+        if (copy) CopyAsRun(run_.state);
+    }
+
+    const QString& lastRead() const { return lastRead_; }
+
+    void refreshListsIfStale() {
+        if (!listsStale_) return;
+        listsStale_ = false;
+        run_.state.selection.RefreshSelectLists();
+    }
+
+private:
+    QString read(const char* key) {
+        lastRead_ = run_.file.read(section_, QString::fromLatin1(key));
+        return lastRead_;
+    }
+
+    // Setting the text the filter box already holds is no change.
+    void setFilter(const QString& text) {
+        if (run_.state.selection.filter == text) return;
+        run_.state.selection.filter = text;
+        listsStale_ = true;
+    }
+
+    // The folder tree can only select a folder that is there.
+    void selectFolder(const QString& folder) {
+        std::uint32_t bits = 0;
+        if (folder != kRoot && (!run_.state.fs.GetAttributes(folder, bits).ok() || !(bits & AttrFolder)))
+            throw CannotSelect{};
+        Selection& selection = run_.state.selection;
+        selection.selectedFolder = folder;
+        if (selection.selectedFolder == selection.listedFolder) return;
+        selection.listedFolder = selection.selectedFolder;
+        listsStale_ = true;
+    }
+
+    BatchRun& run_;
+    const QString& section_;
+    QString lastRead_;
+    bool listsStale_ = false;
+};
+
+void showSettingError(AppState& state, const QString& value) {
+    state.prompt.ask(QStringLiteral("Can't Find ") + value + QStringLiteral(" or Problem With TessaVane.ini File "),
+                     QStringLiteral("Error Getting Setting"), PromptButtons::Ok, PromptIcon::Error);
+}
+
+void waitAndExit(BatchRun& run) {
+    run.host.showState();
+    if (run.host.wait(kBatchWaitMilliseconds)) run.host.exitProgram();
+}
+
+}  // namespace
+
+QStringList splitCommandLine(const QString& text, int MaxArgs) {
+    QStringList args;
+    bool afterSeparator = true;
+    for (QChar c : text) {
+        if (isSeparator(c)) {
+            afterSeparator = true;
+            continue;
+        }
+        if (afterSeparator) {
+            if (args.size() >= MaxArgs) break;
+            args.append(QString());
+            afterSeparator = false;
+        }
+        args.back().append(c);
+    }
+    return args;
+}
+
+void RunBatchSetting(BatchRun& run, const QString& section) {
+    SettingLoader loader(run, section);
+    try {
+        loader.load();
+        run.host.showState();
+        loader.startActions();
+    } catch (...) {
+        // A folder that cannot be chosen, or anything a run did not handle.
+        loader.refreshListsIfStale();
+        run.host.showState();
+        showSettingError(run.state, loader.lastRead());
+        return;
+    }
+    run.state.prefs.messagesEnabled = true;
+    run.host.showState();
+}
+
+QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs) {
+    const QStringList args = splitCommandLine(commandLine, MaxArgs.value_or(100));
+    if (args.isEmpty()) {
+        if (run.unattended) run.host.exitProgram();
+        return args;
+    }
+    int last = 0;
+    for (const QString& arg : args) {
+        bool ok = false;
+        const int number = arg.toInt(&ok, 10);
+        if (!ok) {
+            run.host.showState();
+            run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
+                                 QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
+            if (run.unattended) waitAndExit(run);
+            return args;
+        }
+        last = number;
+        if (number <= 0 || number >= 100) continue;
+        run.state.prefs.messagesEnabled = false;
+        RunBatchSetting(run, batchSectionName(number));
+        if (run.state.simulationMode) {
+            // A program that ends during the wait runs nothing more.
+            if (!run.host.wait(kBatchWaitMilliseconds)) return args;
+            run.state.simulation.closeSimulation();
+            run.host.showState();
+        }
+    }
+    if ((last > 0 && run.state.prefs.autoExit == QStringLiteral("True")) || run.unattended) waitAndExit(run);
+    return args;
+}
+
+}  // namespace tv

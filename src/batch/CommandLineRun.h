@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "batch/BatchHost.h"
+#include "platform/BatchSettingsFile.h"
+#include "runs/AppState.h"
+
+// Running saved batch settings from the command line: each argument names a
+// setting number; the setting is loaded onto the main window's state and its
+// action started, with questions switched off.
+namespace tv {
+
+// How long the run shows a simulation, and waits before it ends the program.
+inline constexpr int kBatchWaitMilliseconds = 5000;
+
+struct BatchRun {
+    AppState& state;
+    BatchSettingsFile& file;
+    BatchHost& host;
+    // Nobody is there to close the program (no screen): it ends by itself
+    // after the run whatever the arguments, and at once without any.
+    bool unattended = false;
+};
+
+// The arguments of a command-line text: runs of characters other than blank
+// and tab, at most MaxArgs of them; the rest of the text is ignored.
+QStringList splitCommandLine(const QString& text, int MaxArgs);
+
+// Runs every setting number of the command-line text (the text after the
+// program's own name) in order, then ends the program when the last number
+// was above 0 and the Auto Exit preference is "True". Returns the arguments.
+QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs = std::nullopt);
+
+// Loads the setting of section onto the state and starts its action.
+void RunBatchSetting(BatchRun& run, const QString& section);
+
+}  // namespace tv

@@ -1,0 +1,59 @@
+#include "runs/FolderPasses.h"
+
+#include "core/TextRules.h"
+
+namespace tv {
+
+FolderPass chooseFolderPass(const CommandSet& c) {
+    if (!c.prefix.isEmpty()) return FolderPass::Prefix;
+    if (!c.suffix.isEmpty()) return FolderPass::Suffix;
+    if (!c.search.isEmpty()) return FolderPass::SearchReplace;
+    if (caseRuleSelected(c)) return FolderPass::Case;
+    return FolderPass::None;
+}
+
+namespace {
+
+// Index of the "/" that ends the parent part; a trailing "/" is not a split.
+qsizetype lastSeparator(const QString& path) {
+    const qsizetype from = path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.size() - 2 : -1;
+    return path.lastIndexOf(QLatin1Char('/'), from);
+}
+
+// 1-based position of the last separator, counted in code points as the
+// text rules count.
+qsizetype separatorPosition(const QString& path) {
+    return qsizetype(path.left(lastSeparator(path) + 1).toUcs4().size());
+}
+
+}  // namespace
+
+QString lastComponent(const QString& path) {
+    QString name = path.mid(lastSeparator(path) + 1);
+    if (name.endsWith(QLatin1Char('/'))) name.chop(1);
+    return name;
+}
+
+RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet& c) {
+    const qsizetype sep = lastSeparator(path);
+    const QString parent = path.left(sep + 1);
+    const QString name = lastComponent(path);
+    switch (pass) {
+    case FolderPass::Prefix: return RuleResult::newName(parent + c.prefix + name);
+    case FolderPass::Suffix: return RuleResult::newName(parent + name + c.suffix);
+    case FolderPass::SearchReplace: return applySearchReplace(path, c, separatorPosition(path));
+    case FolderPass::Case: {
+        RuleResult r = applyCase(name, c);
+        if (r.isNewName()) r.name = parent + r.name;
+        return r;
+    }
+    case FolderPass::None: break;
+    }
+    return RuleResult::skip();
+}
+
+bool folderTargetTaken(FileSystem& fs, const QString& newPath) {
+    return fs.FindName(newPath, FileSystem::Lookup::FilesAndFolders) == lastComponent(newPath);
+}
+
+}  // namespace tv

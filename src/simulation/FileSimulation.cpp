@@ -1,0 +1,158 @@
+#include "simulation/FileSimulation.h"
+
+#include "runs/Passes.h"
+#include "runs/RunTexts.h"
+#include "simulation/SimulationWording.h"
+
+namespace tv {
+
+namespace {
+
+// One simulation over the file list. Entry i's current name is names_[i]:
+// the results line in the rename simulation, the working name in the copy
+// simulation. Its file is still under its name in the rename list, since
+// nothing is renamed.
+class FileSimulation {
+public:
+    FileSimulation(AppState& state, SimulationKind kind, const CommandSet& commands, SimulationResults& results,
+                   RunPaths& paths)
+        : s_(state),
+          c_(commands),
+          copy_(kind == SimulationKind::Copy),
+          entries_(state.selection.renameList.files()),
+          names_(copy_ ? results.workingNames : results.lines),
+          paths_(paths) {
+        // Search and replace starts at position 1 in both simulations; the
+        // copy simulation numbers without padding and has its own search.
+        options_.padding = copy_ ? Padding::NoPad : Padding::ZeroPad;
+        options_.searchFromFirstPosition = true;
+        if (copy_) options_.searchNumber = SearchNumberStyle::FirstPlainOccurrence;
+    }
+
+    template <std::size_t N>
+    RunOutcome runSteps(const std::array<Pass, N>& steps) {
+        // A refused Search# range ends the copy simulation before its merge.
+        const RunOutcome whenRefused = copy_ ? RunOutcome::Cancelled : RunOutcome::Continue;
+        return runGivenPasses(s_, c_, steps, [this](Pass pass) { return runStep(pass); }, whenRefused);
+    }
+
+private:
+    RunOutcome runStep(Pass pass) {
+        const StepWording wording = copy_ ? copySimulationWording(pass, c_) : renameSimulationWording(pass, c_);
+        if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
+        if (!passNumbersReadable(pass, c_)) return RunOutcome::Failed;
+        return forEachEntry(entries_.size(), [&](std::size_t i) { return simulateEntry(pass, i); });
+    }
+
+    RunOutcome simulateEntry(Pass pass, std::size_t i) {
+        const QString current = names_[qsizetype(i)];
+        const QString& folder = entries_[i].folder;
+        return forEachCandidate(pass, current, c_, i, options_, [&](const QString& newName) -> NameVerdict {
+            // A case step that changes nothing lists the entry as it is: no
+            // question, and no lookup that could miss a dot-file's own name.
+            if (pass == Pass::Case && newName == current) return RunOutcome::Continue;
+            paths_ = {folder + current, folder + newName};
+            if (fileTargetTaken(s_.fs, paths_.to, newName))
+                return copy_ ? copyTargetTaken(pass, i, newName) : renameTargetTaken(pass, i, newName);
+            if (!copy_ && pass != Pass::Remove && attributedPolicyApplies(s_.prefs)) {
+                // The attributes are those of the file on disk, still under its listed name.
+                switch (applyAttributedPolicy(s_, folder + entries_[i].name, paths_.from)) {
+                case AttributedAnswer::Go: break;
+                case AttributedAnswer::Failed: return RunOutcome::Failed;
+                case AttributedAnswer::Cancel: return RunOutcome::Cancelled;
+                case AttributedAnswer::PassBy: return std::nullopt;  // Search# tries the entry's next candidate
+                }
+            }
+            return write(i, newName);
+        });
+    }
+
+    RunOutcome renameTargetTaken(Pass pass, std::size_t i, const QString& newName) {
+        if (pass == Pass::Case) return RunOutcome::Continue;
+        if (pass == Pass::Remove) {
+            // The remove step asks whether to overwrite, and writes on Yes.
+            if (!s_.prefs.messagesEnabled) return write(i, newName);
+            return overwrite(i, newName, texts::kWarningTitle);
+        }
+        if (!s_.prefs.messagesEnabled) return RunOutcome::Continue;
+        const PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, QStringLiteral("Skip File??")),
+                                             texts::kShortWarningTitle, PromptButtons::OkCancel);
+        return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+    }
+
+    RunOutcome copyTargetTaken(Pass pass, std::size_t i, const QString& newName) {
+        if (s_.prefs.messagesEnabled)
+            return overwrite(i, newName, pass == Pass::Remove ? texts::kWarningTitle : texts::kShortWarningTitle);
+        // Unasked, only the search and remove steps list a copy over an existing file.
+        if (pass == Pass::SearchReplace || pass == Pass::Remove) return write(i, newName);
+        return RunOutcome::Continue;
+    }
+
+    RunOutcome overwrite(std::size_t i, const QString& newName, const QString& title) {
+        switch (s_.prompt.ask(texts::fileAlreadyExists(paths_.to, QStringLiteral("Overwright File??")), title,
+                              PromptButtons::YesNoCancel)) {
+        case PromptAnswer::Yes: return write(i, newName);
+        case PromptAnswer::Cancel: return RunOutcome::Cancelled;
+        default: return RunOutcome::Continue;
+        }
+    }
+
+    RunOutcome write(std::size_t i, const QString& newName) {
+        names_[qsizetype(i)] = newName;
+        return RunOutcome::Continue;
+    }
+
+    AppState& s_;
+    const CommandSet& c_;
+    const bool copy_;
+    const std::vector<RenameEntry>& entries_;
+    QStringList& names_;
+    RunPaths& paths_;
+    PassOptions options_;
+};
+
+// The number page with nothing to number: the rename simulation needs a
+// start field, the copy simulation a step as well.
+bool numberStepsGiven(SimulationKind kind, const CommandSet& c) {
+    return numberCommandsGiven(c) && (kind != SimulationKind::Copy || !c.incBy.isEmpty());
+}
+
+}  // namespace
+
+RunOutcome simulateFiles(AppState& state, SimulationKind kind, const CommandSet& commands, SimulationResults& results,
+                         RunPaths& paths) {
+    const std::vector<RenameEntry>& entries = state.selection.renameList.files();
+    results.lines.reserve(qsizetype(entries.size()));
+    for (const RenameEntry& entry : entries) results.lines.append(entry.name);
+    results.workingNames = results.lines;
+
+    const bool copy = kind == SimulationKind::Copy;
+    FileSimulation simulation(state, kind, commands, results, paths);
+    RunOutcome outcome = RunOutcome::Continue;
+    switch (state.page) {
+    case CommandPage::NumberCommands:
+        if (!numberStepsGiven(kind, commands)) {
+            inform(state, texts::kNothingToDo);
+            return RunOutcome::Failed;
+        }
+        outcome = simulation.runSteps(kNumberPasses);
+        break;
+    case CommandPage::AttributeCommands:
+        // The rename simulation lists attributes as names unchanged; the copy
+        // simulation treats every page but the number page as the text page.
+        if (copy) outcome = simulation.runSteps(kCopyTextPasses);
+        break;
+    case CommandPage::TextCommands:
+        outcome = copy ? simulation.runSteps(kCopyTextPasses) : simulation.runSteps(kTextPasses);
+        break;
+    }
+    // The merge: one line for each copy the run would make, in list order.
+    if (copy && outcome == RunOutcome::Continue) {
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (results.workingNames[qsizetype(i)] != entries[i].name)
+                results.lines.append(results.workingNames[qsizetype(i)]);
+    }
+    return outcome;
+}
+
+}  // namespace tv

@@ -1,0 +1,45 @@
+#include "simulation/FolderSimulation.h"
+
+#include "runs/FolderPasses.h"
+#include "runs/RunTexts.h"
+#include "simulation/SimulationWording.h"
+
+namespace tv {
+
+RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResults& results, RunPaths& paths) {
+    const std::vector<FolderEntry>& folders = state.selection.renameList.folders();
+    results.lines.reserve(qsizetype(folders.size()));
+    for (const FolderEntry& folder : folders) results.lines.append(folder.path);
+
+    if (c.prefix.isEmpty() && c.suffix.isEmpty() && c.search.isEmpty() && c.ext.isEmpty() &&
+        c.caseMode == QStringLiteral("Leave As Is")) {
+        inform(state, texts::kNothingToDo, QStringLiteral("TessaVane Warning"));
+        return RunOutcome::Continue;
+    }
+    // Only Ext given (no folder pass uses it), or a Case text that names no
+    // rule: the paths stay as they are, unasked.
+    const FolderPass pass = chooseFolderPass(c);
+    if (pass == FolderPass::None) return RunOutcome::Continue;
+    const StepWording wording = folderSimulationWording(pass, c);
+    if (!passConfirmed(state, wording.question, wording.title)) return RunOutcome::Continue;
+
+    return forEachEntry(results.lines.size(), [&](std::size_t i) {
+        const QString oldPath = results.lines[qsizetype(i)];
+        const RuleResult rule = newFolderPath(pass, oldPath, c);
+        if (rule.isSkip()) return RunOutcome::Continue;
+        if (rule.isFailure()) return RunOutcome::Failed;
+        // A folder already in the chosen case is listed as it is, unasked.
+        if (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(oldPath)) return RunOutcome::Continue;
+        paths = {oldPath, rule.name};
+        if (folderTargetTaken(state.fs, paths.to)) {
+            if (pass == FolderPass::Case || !state.prefs.messagesEnabled) return RunOutcome::Continue;
+            const PromptAnswer a =
+                state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
+            return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+        }
+        results.lines[qsizetype(i)] = paths.to;
+        return RunOutcome::Continue;
+    });
+}
+
+}  // namespace tv

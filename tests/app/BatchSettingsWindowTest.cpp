@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeView>
+
+#include "TestApplication.h"
+#include "app/BatchSettingsWindow.h"
+#include "platform/PosixFileSystem.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+namespace tv::test {
+namespace {
+
+class NoSimulation : public SimulationOpener {
+public:
+    void openSimulation(SimulationKind) override {}
+};
+
+class BatchSettingsWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestApplication::start(); }
+    static void TearDownTestSuite() { TestApplication::stop(); }
+
+    BatchSettingsWindowTest() {
+        main.selection.ChangeDrive("/");
+        files.makeFile("a.txt");
+        window.open();
+    }
+
+    template <typename T>
+    T* find(const char* name) {
+        T* widget = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // A check box takes a mouse click only on its box and caption, so the
+    // button's own click stands for it.
+    void click(const char* name) { find<QAbstractButton>(name)->click(); }
+    bool checked(const char* name) { return find<QCheckBox>(name)->isChecked(); }
+    QString text(const char* name) { return find<QLineEdit>(name)->text(); }
+
+    TempDir program;
+    TempDir files;
+    PosixFileSystem fs;
+    ScriptedPrompt prompt;
+    MemoryStatusReporter status;
+    NoSimulation simulation;
+    AppState main{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    BatchSettingsFile file{program.path()};
+    SettingsStore store{program.folder() + "prefs.ini"};
+    BatchSettingsWindow window{main, file, store};
+};
+
+TEST_F(BatchSettingsWindowTest, EveryControlHasAnObjectAndAnAccessibleName) {
+    EXPECT_EQ(window.windowTitle(), "TessaVane Batch Settings");
+    int controls = 0;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // The inner parts of combo boxes and lists are theirs, not controls.
+        bool inner = false;
+        for (QWidget* up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+            inner = inner || qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractItemView*>(up);
+        if (inner) continue;
+        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+        if (!control) continue;
+        ++controls;
+        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
+        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+    }
+    EXPECT_GT(controls, 40);
+    EXPECT_EQ(find<QLabel>("versionLabel")->text(), "Version 3.4.2");
+    EXPECT_EQ(find<QComboBox>("settingSelector")->count(), 100);
+    EXPECT_EQ(find<QComboBox>("settingSelector")->currentText(), "Setting #1");
+    EXPECT_EQ(text("filterBox"), "*.*");
+}
+
+TEST_F(BatchSettingsWindowTest, NumberUnchecksCopyAsWhichChecksRename) {
+    click("filesPageButton");
+    click("copyAsBox");
+    EXPECT_TRUE(checked("copyAsBox"));
+    EXPECT_FALSE(checked("renameBox"));
+    click("numberPageButton");
+    EXPECT_FALSE(checked("copyAsBox"));
+    EXPECT_TRUE(checked("renameBox"));
+    EXPECT_FALSE(find<QCheckBox>("copyAsBox")->isEnabled());
+    EXPECT_EQ(find<QLabel>("pageCaption")->text(), "Number Commands");
+    EXPECT_EQ(find<QStackedWidget>("commandPages")->currentWidget()->objectName(), "NumberCommands");
+}
+
+TEST_F(BatchSettingsWindowTest, KeyFiltersDropRefusedKeys) {
+    click("filesPageButton");
+    QTest::keyClicks(find<QLineEdit>("prefixBox"), "a.b\\");
+    EXPECT_EQ(text("prefixBox"), "ab\\");
+    QTest::keyClicks(find<QLineEdit>("searchBox"), "x?.");
+    EXPECT_EQ(text("searchBox"), "x.");
+    QTest::keyClicks(find<QLineEdit>("incByBox"), "2x");
+    EXPECT_EQ(text("incByBox"), "12");
+    QTest::keyClick(find<QLineEdit>("incByBox"), Qt::Key_Backspace);
+    EXPECT_EQ(text("incByBox"), "1");
+    click("renameFolders");
+    EXPECT_FALSE(checked("renameFiles"));
+    EXPECT_EQ(find<QLabel>("previewCaption")->text(), "Folder Select Window");
+    QTest::keyClicks(find<QLineEdit>("suffixBox"), "c\\d");
+    EXPECT_EQ(text("suffixBox"), "cd");
+    EXPECT_EQ(window.form().commands.suffix, "cd");
+}
+
+TEST_F(BatchSettingsWindowTest, ATypedSectionNameSavesAndLoads) {
+    QComboBox* selector = find<QComboBox>("settingSelector");
+    selector->lineEdit()->clear();
+    QTest::keyClicks(selector->lineEdit(), "my job");
+    QTest::keyClicks(find<QLineEdit>("prefixBox"), "new_");
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    click("saveSettingButton");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].text, "my job has been saved!!");
+    EXPECT_EQ(file.read("my job", "Prefix"), "new_");
+    find<QLineEdit>("prefixBox")->clear();
+    click("getSettingButton");
+    EXPECT_EQ(prompt.asked()[1].text, "my job has been loaded!!");
+    EXPECT_EQ(text("prefixBox"), "new_");
+}
+
+TEST_F(BatchSettingsWindowTest, ClearSettingShowsItsEndState) {
+    click("filesPageButton");
+    click("renameBox");
+    QTest::keyClicks(find<QLineEdit>("prefixBox"), "x");
+    click("simulationModeBox");
+    prompt.then(PromptAnswer::Ok);
+    click("clearSettingButton");
+    EXPECT_TRUE(checked("renameBox"));
+    EXPECT_FALSE(checked("copyAsBox"));
+    EXPECT_FALSE(checked("simulationModeBox"));
+    EXPECT_EQ(text("prefixBox"), "");
+    EXPECT_EQ(text("incByBox"), "1");
+    EXPECT_EQ(file.read("Setting #1", "Rename"), "Yes");
+}
+
+TEST_F(BatchSettingsWindowTest, DoneStoresAutoExitAndCloses) {
+    click("closeAfterBox");
+    click("doneButton");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(store.read("Auto Exit", "Auto Exit", "False"), "True");
+}
+
+TEST_F(BatchSettingsWindowTest, OpeningAgainKeepsWhatIsTyped) {
+    QTest::keyClicks(find<QLineEdit>("suffixBox"), "kept");
+    window.open();
+    EXPECT_EQ(text("suffixBox"), "kept");
+    window.close();
+    main.commands.suffix = "from main";
+    window.open();
+    EXPECT_EQ(text("suffixBox"), "from main");
+}
+
+TEST_F(BatchSettingsWindowTest, ThePreviewFollowsTheTreeAndTheFilter) {
+    EXPECT_EQ(find<QComboBox>("driveList")->currentText(), "/");
+    EXPECT_TRUE(find<QListWidget>("filePreview")->isVisible());
+    EXPECT_FALSE(find<QListWidget>("folderPreview")->isVisible());
+    files.makeFile("b.log");
+    QTreeView* tree = find<QTreeView>("folderTree");
+    auto* model = static_cast<QFileSystemModel*>(tree->model());
+    tree->setCurrentIndex(model->index(files.path()));
+    EXPECT_EQ(window.form().previewFolder, files.path());
+    QListWidget* preview = find<QListWidget>("filePreview");
+    ASSERT_EQ(preview->count(), 2);
+    EXPECT_EQ(preview->item(0)->text(), "a.txt");
+    QLineEdit* filter = find<QLineEdit>("filterBox");
+    filter->clear();
+    QTest::keyClicks(filter, "*.log");
+    ASSERT_EQ(preview->count(), 1);
+    EXPECT_EQ(preview->item(0)->text(), "b.log");
+}
+
+}  // namespace
+}  // namespace tv::test

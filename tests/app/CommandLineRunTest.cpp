@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "TestApplication.h"
+#include "app/CommandLineRun.h"
+#include "app/ProgramArguments.h"
+#include "platform/PosixFileSystem.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempDir.h"
+
+namespace tv::test {
+namespace {
+
+class NoSimulation : public SimulationOpener {
+public:
+    void openSimulation(SimulationKind) override {}
+};
+
+class QtCommandLineRunTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { TestApplication::start(); }
+    static void TearDownTestSuite() { TestApplication::stop(); }
+
+    TempDir program;
+    PosixFileSystem fs;
+    ScriptedPrompt scripted;
+    ErrorCountingPrompt prompt{scripted};
+    MemoryStatusReporter status;
+    NoSimulation simulation;
+    AppState state{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+};
+
+TEST_F(QtCommandLineRunTest, AWaitKeepsEventsFlowingAndEndsEarlyWhenTheProgramEnds) {
+    QtBatchHost host({}, {});
+    bool ticked = false;
+    QTimer::singleShot(1, [&] { ticked = true; });
+    EXPECT_TRUE(host.wait(30));
+    EXPECT_TRUE(ticked);
+    QTimer::singleShot(1, [] { QCoreApplication::exit(0); });
+    EXPECT_FALSE(host.wait(60000));
+}
+
+TEST_F(QtCommandLineRunTest, ErrorMessagesOfTheRunGiveExitStatusOne) {
+    ASSERT_TRUE(runsWithoutScreen());
+    CommandLineRun quiet(state, prompt, {}, QString());
+    quiet.setSettingsFile(BatchSettingsFile(program.path()));
+    quiet.start();   // nothing to run: it ends at once
+    EXPECT_EQ(quiet.exitStatus(), 0);
+    EXPECT_EQ(quiet.exitStatus(3), 3);
+
+    int shown = 0;
+    CommandLineRun run(state, prompt, [&] { ++shown; }, QStringLiteral("x"));
+    run.setSettingsFile(BatchSettingsFile(program.path()));
+    scripted.then(PromptAnswer::Ok);
+    // Unattended, the run waits before it ends the program; ending it
+    // earlier cuts the wait short.
+    QTimer::singleShot(1, [] { QCoreApplication::exit(0); });
+    run.start();
+    EXPECT_EQ(scripted.asked().size(), 1u);
+    EXPECT_EQ(run.exitStatus(), 1);
+    EXPECT_GT(shown, 0);
+}
+
+TEST(ProgramArgumentsTest, CommandLineTextAndHelp) {
+    EXPECT_EQ(commandLineText({"tessavane", "3", "5"}), "3 5");
+    EXPECT_EQ(commandLineText({"tessavane"}), "");
+    EXPECT_TRUE(helpText("/x/TessaVane.INI").contains("Batch settings file: /x/TessaVane.INI\n"));
+    EXPECT_EQ(programVersionLine(), "TessaVane 3.4.2");
+}
+
+}  // namespace
+}  // namespace tv::test

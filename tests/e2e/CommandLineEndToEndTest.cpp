@@ -1,0 +1,111 @@
+// Starts the program itself with batch setting numbers, without a screen,
+// from a temporary program folder that holds its settings file. The program
+// finds that file beside itself, so the binary is copied there: a symbolic
+// link would be resolved back to the build folder.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "platform/BatchSettingsFile.h"
+#include "support/TempDir.h"
+
+namespace tv::test {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CommandLineEndToEndTest : public ::testing::Test {
+protected:
+    CommandLineEndToEndTest() {
+        program = root.folder() + "program/tessavane";
+        root.makeFolder("program");
+        root.makeFolder("config");
+        root.makeFolder("work");
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TV_PROGRAM), program));
+    }
+
+    void save(int number, const ProfileValues& values) {
+        BatchSettingsFile file(root.folder() + "program");
+        ASSERT_TRUE(file.write(batchSectionName(number), values));
+    }
+
+    Outcome start(const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // The per-user settings of the test's own, never the user's.
+        env.insert("HOME", root.folder() + "config");
+        env.insert("XDG_CONFIG_HOME", root.folder() + "config");
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(root.path());
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
+        Outcome outcome;
+        outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return outcome;
+    }
+
+    ProfileValues prefixSetting(const QString& prefix) {
+        return {{"Drive", "/"},     {"Dir", root.folder() + "work"}, {"Filter", "*.txt"}, {"Prefix", prefix},
+                {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}};
+    }
+
+    TempDir root;
+    QString program;
+};
+
+TEST_F(CommandLineEndToEndTest, SavedSettingsRunAndTheProgramEndsWithStatusZero) {
+    root.makeFile("work/a.txt", "a");
+    root.makeFile("work/b.log", "b");
+    save(1, prefixSetting("one_"));
+    save(2, prefixSetting("two_"));
+    const Outcome outcome = start({"1", "2"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"b.log", "two_one_a.txt"}));
+    EXPECT_EQ(root.read("work/two_one_a.txt"), QByteArray("a"));
+    EXPECT_TRUE(outcome.out.contains("1 File(s) Renamed Successfully")) << outcome.out.toStdString();
+    EXPECT_FALSE(outcome.err.contains("Error")) << outcome.err.toStdString();
+}
+
+TEST_F(CommandLineEndToEndTest, ErrorMessagesGoToStandardErrorAndTheStatusIsOne) {
+    root.makeFile("work/a.txt", "a");
+    save(1, prefixSetting("one_"));
+    ProfileValues missing = prefixSetting("two_");
+    missing[1].second = root.folder() + "gone";
+    save(2, missing);
+    const Outcome outcome = start({"1", "2", "Setting", "#3"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
+    EXPECT_TRUE(outcome.err.contains("Error Getting Setting")) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("Can't Find " + root.folder() + "gone or Problem With TessaVane.ini File "));
+    EXPECT_TRUE(outcome.err.contains("TessaVane Command Line Error"));
+    EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter"));
+}
+
+TEST_F(CommandLineEndToEndTest, WithoutArgumentsItEndsAtOnce) {
+    const Outcome outcome = start({});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+}
+
+TEST_F(CommandLineEndToEndTest, HelpNamesTheSettingsFileAndVersionPrintsTheVersion) {
+    Outcome outcome = start({"--help"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.out.contains("Batch settings file: " + root.folder() + "program/TessaVane.INI"))
+        << outcome.out.toStdString();
+    outcome = start({"--version"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "TessaVane 3.4.2\n");
+    EXPECT_FALSE(root.exists("program/TessaVane.INI"));
+}
+
+}  // namespace
+}  // namespace tv::test

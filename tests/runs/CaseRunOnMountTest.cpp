@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "core/TextRules.h"
+#include "support/ExfatMount.h"
+
+// The case commands over a folder of an exFAT stick mounted through FUSE,
+// and their undo: every file changes case, and goes back.
+namespace tv::test {
+namespace {
+
+using A = PromptAnswer;
+
+class CaseRunOnMount : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!mount.mounted()) GTEST_SKIP() << mount.skipReason().toStdString();
+        state.selection.selectedFolder = mount.path();
+        state.selection.listedFolder = mount.path();
+    }
+    void listFiles(const QStringList& names) {
+        for (const QString& name : names) {
+            mount.makeFile(name, name.toUtf8());
+            state.selection.renameList.appendFile({mount.folder() + name, name, mount.folder()});
+        }
+    }
+
+    ExfatMount mount;
+    PosixFileSystem fs;
+    ScriptedPrompt prompt;
+    MemoryStatusReporter status;
+    SimulationSpy simulation;
+    AppState state{fs, prompt, status, simulation, [](const QString& t) { return 7.0 * double(t.size()); }};
+};
+
+TEST_F(CaseRunOnMount, EveryCaseRenamesEveryFileAndUndoPutsThemBack) {
+    const QStringList original{"A.TXT", "MY FILE.TXT", QString::fromUtf8("émile.txt")};
+    listFiles(original);
+    // Messages on and the policy "Ask": every entry meets the target test
+    // before its rename, so the lookup must give the stored spelling.
+    state.prefs.messagesEnabled = true;
+    state.prefs.attributedFiles = "Ask";
+    for (const QString caseMode : {"lower case", "UPPER CASE", "Proper Case"}) {
+        state.commands.caseMode = caseMode;
+        QStringList before, expected;
+        for (const RenameEntry& e : state.selection.renameList.files()) {
+            before << e.name;
+            expected << applyCase(e.name, state.commands).name;
+        }
+        int changed = 0;
+        for (qsizetype i = 0; i < before.size(); ++i) changed += before[i] != expected[i];
+        prompt.then(A::Yes);
+        RenameRun(state);
+        QStringList sortedExpected = expected;
+        sortedExpected.sort();
+        EXPECT_EQ(mount.names(), sortedExpected) << caseMode.toStdString();
+        EXPECT_EQ(status.statusText(), QString::number(changed) + " File(s) Renamed Successfully")
+            << caseMode.toStdString();
+        for (qsizetype i = 0; i < original.size(); ++i)
+            EXPECT_EQ(mount.read(expected[i]), original[i].toUtf8()) << "each file keeps its content";
+    }
+    // The last pass (Proper Case) goes back to the upper-case names.
+    prompt.then(A::Yes);
+    UndoLastRename(state);
+    QStringList upper{"A.TXT", "MY FILE.TXT", QString::fromUtf8("ÉMILE.TXT")};
+    upper.sort();
+    EXPECT_EQ(mount.names(), upper);
+    EXPECT_EQ(status.statusText(), "3 File(s) Renamed Seccessfully");
+    EXPECT_TRUE(prompt.allAnswersUsed());
+    EXPECT_EQ(prompt.asked().size(), 4u) << "three case questions and the undo question, nothing else";
+    EXPECT_EQ(mount.read("MY FILE.TXT"), QByteArray("MY FILE.TXT"));
+}
+
+TEST_F(CaseRunOnMount, TheFolderCasePassRenamesInnermostFirst) {
+    mount.makeFile("my docs/NEW FOLDER/x.txt", "x");
+    state.selection.renameList.setMode(ListMode::Folders);
+    for (const QString& relative : {QString("my docs"), QString("my docs/NEW FOLDER")})
+        state.selection.renameList.insertFolder(mount.folder() + relative, FolderOrder::AddAll);
+    state.prefs.messagesEnabled = false;
+    state.commands.caseMode = "Proper Case";
+    RenameRun(state);
+    EXPECT_EQ(mount.names(), QStringList{"My Docs"});
+    EXPECT_EQ(mount.names("My Docs"), QStringList{"New Folder"});
+    EXPECT_EQ(mount.read("My Docs/New Folder/x.txt"), QByteArray("x"));
+    EXPECT_EQ(status.statusText(), "2 Folders Renamed Successfully");
+}
+
+TEST_F(CaseRunOnMount, ARenameOntoAnotherFilesOtherSpellingLeavesBoth) {
+    mount.makeFile("b.txt", "b");
+    listFiles({"A.TXT"});
+    state.prefs.messagesEnabled = false;
+    state.commands.search = "A";
+    state.commands.replace = "b";
+    state.commands.mode = "First Occurrence";
+    prompt.then(A::Ok);  // the file system refuses the rename
+    RenameRun(state);
+    EXPECT_EQ(mount.names(), (QStringList{"A.TXT", "b.txt"}));
+    EXPECT_EQ(mount.read("A.TXT"), QByteArray("A.TXT"));
+    EXPECT_EQ(mount.read("b.txt"), QByteArray("b"));
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].title, "TessaVane Rename Error");
+    EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+}
+
+}  // namespace
+}  // namespace tv::test
