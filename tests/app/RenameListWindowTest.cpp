@@ -109,10 +109,12 @@ TEST_F(RenameListWindowTest, AddRemoveAndDoubleClicksKeepListCountAndButtonsInSt
     EXPECT_EQ(shown("fileRenameList"), (QStringList{"b.txt", "a.txt"}));
     EXPECT_FALSE(button("removeButton")->isEnabled());
 
-    // Double-click removes from the rename list (the view selects the entry
-    // with the first click of the two).
-    rename->setCurrentIndex(rename->model()->index(0, 0));
-    emit rename->doubleClicked(rename->model()->index(0, 0));
+    // Double-click removes from the rename list. (The test's double-click
+    // needs a click of its own before it, as a user's first click is.)
+    QCoreApplication::processEvents();   // the list lays itself out again
+    const QPoint first = rename->visualRect(rename->model()->index(0, 0)).center();
+    QTest::mouseClick(rename->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(rename->viewport(), Qt::LeftButton, {}, first);
     EXPECT_EQ(shown("fileRenameList"), QStringList{"a.txt"});
     EXPECT_EQ(find<QLabel>("countLabel")->text(), "1");
 
@@ -120,6 +122,12 @@ TEST_F(RenameListWindowTest, AddRemoveAndDoubleClicksKeepListCountAndButtonsInSt
     EXPECT_TRUE(shown("fileRenameList").isEmpty());
     EXPECT_EQ(find<QLabel>("countLabel")->text(), "0");
     EXPECT_FALSE(button("removeAllButton")->isEnabled());
+
+    // Double-click on the select list adds the entry clicked.
+    const QPoint c = select->visualRect(select->model()->index(2, 0)).center();
+    QTest::mouseClick(select->viewport(), Qt::LeftButton, {}, c);
+    QTest::mouseDClick(select->viewport(), Qt::LeftButton, {}, c);
+    EXPECT_EQ(shown("fileRenameList"), QStringList{"c.txt"});
 }
 
 TEST_F(RenameListWindowTest, AWideEntryGivesTheListAHorizontalScrollBar) {
