@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QTimer>
 
 #include "TestApplication.h"
@@ -21,6 +23,13 @@ class QtCommandLineRunTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { TestApplication::start(); }
     static void TearDownTestSuite() { TestApplication::stop(); }
+    // Ending the program outside its main loop leaves every later nested
+    // loop (a message box's, in another test) ending at once; the main loop
+    // clears that mark when it returns.
+    void TearDown() override {
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
 
     TempDir program;
     PosixFileSystem fs;
@@ -31,13 +40,23 @@ protected:
     AppState state{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
 };
 
+// Ends the program's event loops in a moment. The timer belongs to the test,
+// so one that has not fired when the test ends cannot end a later test's loop.
+std::unique_ptr<QTimer> endProgramSoon() {
+    auto timer = std::make_unique<QTimer>();
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    timer->start(1);
+    return timer;
+}
+
 TEST_F(QtCommandLineRunTest, AWaitKeepsEventsFlowingAndEndsEarlyWhenTheProgramEnds) {
     QtBatchHost host({}, {});
     bool ticked = false;
     QTimer::singleShot(1, [&] { ticked = true; });
     EXPECT_TRUE(host.wait(30));
     EXPECT_TRUE(ticked);
-    QTimer::singleShot(1, [] { QCoreApplication::exit(0); });
+    const auto ender = endProgramSoon();
     EXPECT_FALSE(host.wait(60000));
 }
 
@@ -55,7 +74,7 @@ TEST_F(QtCommandLineRunTest, ErrorMessagesOfTheRunGiveExitStatusOne) {
     scripted.then(PromptAnswer::Ok);
     // Unattended, the run waits before it ends the program; ending it
     // earlier cuts the wait short.
-    QTimer::singleShot(1, [] { QCoreApplication::exit(0); });
+    const auto ender = endProgramSoon();
     run.start();
     EXPECT_EQ(scripted.asked().size(), 1u);
     EXPECT_EQ(run.exitStatus(), 1);
