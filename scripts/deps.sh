@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
+          clang libclang-rt-14-dev
           desktop-file-utils groff-base "$@")
 missing=()
 for p in "${packages[@]}"; do
