@@ -39,7 +39,16 @@ QList<Probe> probesOf(const QByteArray& ini) {
     return probes;
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names are matched without their surrounding blanks and tabs.
+QString blankTrimmed(QString name) {
+    while (name.startsWith(u' ') || name.startsWith(u'\t')) name.remove(0, 1);
+    while (name.endsWith(u' ') || name.endsWith(u'\t')) name.chop(1);
+    return name;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return blankTrimmed(a).compare(blankTrimmed(b), Qt::CaseInsensitive) == 0;
+}
 
 // Plain words read back exactly as written.
 QString plainWord(const QByteArray& bytes) {
@@ -79,8 +88,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Probe& p : probes) before.append(tv::profileValue(ini, p.section, p.key));
 
     if (!tv::setProfileValues(ini, section, values)) {
-        // Refused: only a section name that cannot stand on one line.
-        if (!section.contains(QLatin1Char('\n')) && !section.contains(QLatin1Char('\r'))) std::abort();
+        // Refused: only a section name that cannot stand on one line, or a
+        // key that would not read back as itself.
+        bool refusable = section.contains(QLatin1Char('\n')) || section.contains(QLatin1Char('\r'));
+        for (const auto& [key, value] : values) {
+            const QString name = blankTrimmed(key);
+            refusable = refusable || name.isEmpty() || name.contains(QLatin1Char('=')) ||
+                        name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')) ||
+                        name.startsWith(QLatin1Char('[')) || name.startsWith(QLatin1Char(';'));
+        }
+        if (!refusable) std::abort();
         return 0;
     }
     for (qsizetype i = 0; i < probes.size(); ++i) {

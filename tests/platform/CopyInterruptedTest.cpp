@@ -1,8 +1,10 @@
-// A program killed in the middle of a copy leaves no file of its own behind,
-// and a copy to a free name never replaces what another program put there.
+// A program killed in the middle of a copy or a settings save leaves no file
+// of its own behind, and a copy to a free name never replaces what another
+// program put there.
 #include <sys/wait.h>
 
 #include "PosixTestSupport.h"
+#include "platform/BatchSettingsFile.h"
 #include "support/TempDir.h"
 
 namespace tv::test {
@@ -44,6 +46,30 @@ TEST(CopyInterruptedTest, KilledDuringACopyLeavesNothingBehind) {
         EXPECT_EQ(dir.names(), QStringList({"a.txt", "b.txt"})) << target;
         EXPECT_EQ(dir.read("b.txt"), "old");
     }
+}
+
+TEST(CopyInterruptedTest, KilledDuringASettingsSaveLeavesTheOldFileAndNothingElse) {
+    TempDir dir;
+    if (!unnamedFilesWork(dir.path()))
+        GTEST_SKIP() << "this file system has no unnamed files; an interrupted save leaves its temporary file";
+    dir.makeFile("TessaVane.INI", "[Setting #1]\nPrefix=old\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        BatchSettingsFile file(dir.path());
+        // Ends the process as a kill would, once the new text is written.
+        file.setFault([](AtomicStep step) {
+            if (step == AtomicStep::Sync) ::_exit(0);
+            return false;
+        });
+        file.write("Setting #1", {{"Prefix", "new"}});
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not reach its write";
+    EXPECT_EQ(dir.names(), QStringList{"TessaVane.INI"});
+    EXPECT_EQ(dir.read("TessaVane.INI"), "[Setting #1]\nPrefix=old\n");
 }
 
 TEST(CopyInterruptedTest, CopyToAFreeNameNeverReplaces) {
