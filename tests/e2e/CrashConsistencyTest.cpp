@@ -7,12 +7,14 @@
 //
 // The counts are small here so the test stays short; scripts/crash_test.sh
 // runs the same test over 20,000 files (TV_CRASH_FILES, TV_CRASH_KILLS).
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <set>
@@ -243,6 +245,14 @@ TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
     ASSERT_TRUE(whole.finished) << whole.output.toStdString();
     EXPECT_EQ(work.read(oldTarget), contentOfCopy(3));
 
+    // Where the file system has no unnamed files (overlayfs before Linux 6.6,
+    // some FUSE), a copy is made in a named temporary file that a kill can
+    // leave behind; there that is allowed, and said.
+    const int probe = ::open(work.path().toUtf8().constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamedFiles = probe >= 0;
+    if (probe >= 0) ::close(probe);
+    int temporariesLeft = 0;
+
     std::mt19937 random(1213);
     std::uniform_real_distribution<double> moment(0.0, whole.sinceFirst);
     int killedInside = 0;
@@ -256,6 +266,15 @@ TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
                 EXPECT_EQ(content, contentOfCopy(name.mid(1, 6).toInt())) << "a source changed: " << name.toStdString();
                 continue;
             }
+            if (name.startsWith(".tv-copy-")) {
+                // Replacing the old target takes two calls: the finished copy
+                // gets a name of its own, then is renamed over the target. A
+                // kill between them leaves that whole copy and the old target.
+                const bool betweenTheCalls = content == contentOfCopy(3) && work.read(oldTarget) == "old target";
+                EXPECT_TRUE(!unnamedFiles || betweenTheCalls) << "a temporary copy was left: " << name.toStdString();
+                ++temporariesLeft;
+                continue;
+            }
             ASSERT_TRUE(name.startsWith("c_f")) << "a file of the program was left: " << name.toStdString();
             const QByteArray full = contentOfCopy(name.mid(3, 6).toInt());
             if (name == oldTarget && content == "old target") continue;
@@ -264,6 +283,10 @@ TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
         }
     }
     EXPECT_GE(killedInside, kills) << "too few kills landed inside the run";
+    if (temporariesLeft > 0)
+        std::printf("note: %d kills left a temporary copy behind (%s)\n", temporariesLeft,
+                    unnamedFiles ? "between naming the copy and replacing the old target"
+                                 : "this file system has no unnamed files");
 }
 
 // Save Setting, killed while it writes: a child process saves the same
