@@ -222,6 +222,7 @@ TEST_F(CrashConsistencyTest, KilledRenameRunLosesAndDoublesNoFile) {
         EXPECT_GT(prefixed, 0);
     }
     EXPECT_GE(killedInside, kills) << "too few kills landed inside the passes";
+    std::printf("rename: %d files, passes %.2f s, %d kills inside them\n", files, whole.sinceFirst, killedInside);
 }
 
 TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
@@ -283,6 +284,7 @@ TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
         }
     }
     EXPECT_GE(killedInside, kills) << "too few kills landed inside the run";
+    std::printf("copy: %d files, copies %.2f s, %d kills inside them\n", files, whole.sinceFirst, killedInside);
     if (temporariesLeft > 0)
         std::printf("note: %d kills left a temporary copy behind (%s)\n", temporariesLeft,
                     unnamedFiles ? "between naming the copy and replacing the old target"
