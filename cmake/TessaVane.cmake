@@ -12,6 +12,17 @@ if(TV_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing configuration (clang only): every library gets the fuzzer's
+# coverage hooks and the address and undefined-behaviour checks.
+if(TV_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TV_BUILD_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # A layer library below the window layer: QtCore and other layers only
 # (src/CMakeLists.txt refuses window modules at configure time).
 function(tv_layer_library name)

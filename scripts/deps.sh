@@ -6,9 +6,10 @@ set -euo pipefail
 # desktop-file-utils, groff-base: the install test checks the menu entry and man page.
 # xvfb, dbus, at-spi2-core, python3-pyatspi, xdotool: the window's end-to-end test.
 # exfatprogs, exfat-fuse: the tests mount a real case-insensitive file system.
+# clang, libclang-rt-14-dev: the fuzz targets (libFuzzer).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils groff-base xvfb dbus at-spi2-core python3-pyatspi xdotool
-          exfatprogs exfat-fuse "$@")
+          exfatprogs exfat-fuse clang libclang-rt-14-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

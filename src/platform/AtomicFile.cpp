@@ -45,6 +45,15 @@ bool writeAll(int fd, const char* data, qsizetype size) {
     return true;
 }
 
+// Gives the unnamed file open as fd the name path; never replaces.
+int linkUnnamed(int fd, const QByteArray& path) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    // No /proc: the direct way, which needs a privilege.
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 bool replaceFileAtomically(const QString& path, const QByteArray& content, QString* error, const AtomicFault& fault) {
@@ -60,11 +69,18 @@ bool replaceFileAtomically(const QString& path, const QByteArray& content, QStri
 
     TempFile temp;
     if (failsAt(fault, AtomicStep::Create)) return fail(describe("create", ENOSPC));
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
     QByteArray pattern = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() +
                                            QStringLiteral(".XXXXXX"));
-    temp.fd = ::mkstemp(pattern.data());
-    if (temp.fd < 0) return fail(describe("create", errno));
-    temp.path = pattern;
+    // An unnamed file where the file system has them: a program killed while
+    // it writes leaves nothing behind. Elsewhere a temporary file beside it.
+    temp.fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool unnamed = temp.fd >= 0;
+    if (!unnamed) {
+        temp.fd = ::mkstemp(pattern.data());
+        if (temp.fd < 0) return fail(describe("create", errno));
+        temp.path = pattern;
+    }
 
     struct stat old {};
     mode_t mode = 0644;
@@ -84,6 +100,19 @@ bool replaceFileAtomically(const QString& path, const QByteArray& content, QStri
     if (!writeAll(temp.fd, content.constData(), content.size())) return fail(describe("write", errno));
     if (failsAt(fault, AtomicStep::Sync)) return fail(describe("sync", EIO));
     if (::fsync(temp.fd) != 0) return fail(describe("sync", errno));
+    if (unnamed) {
+        // A name to rename from, for the moment between these two calls.
+        for (int attempt = 0;; ++attempt) {
+            const QByteArray name = pattern.chopped(6) + QByteArray::number(::getpid()) + '-' +
+                                    QByteArray::number(attempt);
+            const int e = linkUnnamed(temp.fd, name);
+            if (e == 0) {
+                temp.path = name;
+                break;
+            }
+            if (e != EEXIST || attempt == 99) return fail(describe("link", e));
+        }
+    }
     const int closed = ::close(temp.fd);
     temp.fd = -1;
     if (closed != 0) return fail(describe("close", errno));
@@ -93,10 +122,10 @@ bool replaceFileAtomically(const QString& path, const QByteArray& content, QStri
     temp.renamed = true;
 
     // The rename itself reaches the disk with the folder.
-    const int folder = ::open(QFile::encodeName(targetInfo.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
     }
     return true;
 }

@@ -73,6 +73,13 @@ public:
     // a read-only, hidden or system target and never replaces a folder.
     virtual FsError CopyFile(const QString& source, const QString& target) = 0;
 
+    // Copies a file to a name that was free when the caller looked: fails
+    // (EEXIST) rather than replace anything another program has put there
+    // since. A file service without other programs beside it may simply copy.
+    virtual FsError CopyFileNoReplace(const QString& source, const QString& target) {
+        return CopyFile(source, target);
+    }
+
     virtual FsError FileLength(const QString& path, std::uint64_t& length) = 0;
 
     // Names of the files in folder matching patterns ("*", "?", several

@@ -1,7 +1,9 @@
-// Copies that replace their target atomically: the copy is built in a
-// temporary file beside the target and renamed over it only when complete
-// and on disk, so a failure at any point (disk full included) leaves the old
-// target as it was and no temporary file behind.
+// Copies that replace their target atomically: the copy is built in a file
+// without a name (or, where the file system has none, a temporary file
+// beside the target) and given the target's name only when complete and on
+// disk, so a failure at any point (disk full included) leaves the old target
+// as it was and no temporary file behind, and a program killed during a copy
+// leaves nothing either.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -123,7 +125,27 @@ FsError PosixFileSystem::checkCopyTarget(const QString& target, const QByteArray
     return {};
 }
 
-FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) {
+FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) { return copy(source, target, true); }
+
+FsError PosixFileSystem::CopyFileNoReplace(const QString& source, const QString& target) {
+    return copy(source, target, false);
+}
+
+namespace {
+
+// Gives the anonymous file open as fd the name path; fails with EEXIST
+// rather than replace anything there.
+int linkAnonymous(int fd, const QByteArray& path) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return errno;
+    // No /proc: the direct way, which needs a privilege.
+    return ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+FsError PosixFileSystem::copy(const QString& source, const QString& target, bool replace) {
     PathPair pair;
     if (FsError e = preparePair(source, target, pair)) return e;
     const QByteArray& sourceBytes = pair.fromBytes;
@@ -138,9 +160,16 @@ FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) 
     if (!S_ISREG(st.st_mode)) return {EINVAL, QStringLiteral("%1 is not a plain file").arg(source)};
     bool targetExists = false;
     if (FsError e = checkCopyTarget(target, targetBytes, targetExists)) return e;
+    if (targetExists && !replace) return pathError(EEXIST, target);
 
+    // The copy is made in a file without a name where the file system has
+    // them, so a program killed half way leaves nothing behind; elsewhere in
+    // a temporary file beside the target, removed on every failure.
     QByteArray temporary;
-    int fd = -1;
+    int fd = ::open(folderBytes.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    const bool anonymous = fd >= 0;
+    if (!anonymous && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+        return pathError(errno, target);
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = temporaryName(folderBytes, "copy");
         fd = ::open(temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
@@ -152,7 +181,7 @@ FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) 
         const QByteArray& path;
         const bool& keep;
         ~Cleanup() {
-            if (!keep) ::unlink(path.constData());
+            if (!keep && !path.isEmpty()) ::unlink(path.constData());
         }
     } cleanup{temporary, keepTemporary};
 
@@ -164,20 +193,37 @@ FsError PosixFileSystem::CopyFile(const QString& source, const QString& target) 
     const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
     if (::futimens(out.get(), times) != 0) return fail(errno);
     if (::fsync(out.get()) != 0) return fail(errno);
-    if (int e = out.reset()) return fail(e);
 
     // The copy may have taken long: a target that was there is looked at
     // again, as it may have been made read-only or hidden, or become a link
     // or a folder, meanwhile. One that was not there is never replaced.
     if (targetExists)
         if (FsError e = checkCopyTarget(target, targetBytes, targetExists)) return e;
-    if (targetExists) {
-        if (::rename(temporary.constData(), targetBytes.constData()) != 0) return fail(errno);
-    } else if (FsError e = moveNoReplace(temporary, targetBytes, target)) {
-        // A file that appeared meanwhile is someone else's: it stays.
-        return e;
+    if (anonymous && !targetExists) {
+        // The name is given in one step that never replaces.
+        if (int e = linkAnonymous(out.get(), targetBytes)) return fail(e);
+    } else {
+        if (anonymous) {
+            // Replacing needs a name to rename from; it lives only for the
+            // next call.
+            for (int attempt = 0;; ++attempt) {
+                temporary = temporaryName(folderBytes, "copy");
+                const int e = linkAnonymous(out.get(), temporary);
+                if (e == 0) break;
+                temporary.clear();
+                if (e != EEXIST || attempt == 99) return fail(e);
+            }
+        }
+        if (int e = out.reset()) return fail(e);
+        if (targetExists) {
+            if (::rename(temporary.constData(), targetBytes.constData()) != 0) return fail(errno);
+        } else if (FsError e = moveNoReplace(temporary, targetBytes, target)) {
+            // A file that appeared meanwhile is someone else's: it stays.
+            return e;
+        }
+        keepTemporary = true;  // it is the target now
     }
-    keepTemporary = true;  // it is the target now
+    out.reset();  // the data is on disk already (fsync above)
 
     // Make the new name itself durable. The copy is in place either way, so
     // a folder that cannot be synced is not reported as a failed copy.

@@ -47,6 +47,7 @@ public:
     FsError SetAttributes(const QString& path, std::uint32_t bits) override;
     FsError RenamePath(const QString& oldPath, const QString& newPath) override;
     FsError CopyFile(const QString& source, const QString& target) override;
+    FsError CopyFileNoReplace(const QString& source, const QString& target) override;
     FsError FileLength(const QString& path, std::uint64_t& length) override;
     FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden, QStringList& names) override;
     FsError ListSubfolders(const QString& folder, QStringList& paths) override;
@@ -119,6 +120,7 @@ private:
     // A name for a temporary entry in folder, not taken when it was made.
     QByteArray temporaryName(const QByteArray& folderBytes, const char* kind);
     FsError checkCopyTarget(const QString& target, const QByteArray& bytes, bool& exists);
+    FsError copy(const QString& source, const QString& target, bool replace);
 
     FsError scan(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
                  std::vector<DirEntry>& entries);

@@ -1,5 +1,6 @@
 #include "platform/PrivateProfile.h"
 
+#include <cstring>
 #include <optional>
 
 namespace tv {
@@ -48,33 +49,40 @@ std::vector<Line> splitLines(const QByteArray& ini) {
     return lines;
 }
 
-enum class LineKind { Other, Section, Key };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    QString name;              // section or key name, blanks trimmed
-    qsizetype valueBegin = 0;  // for a key: just after its "="
-};
-
-ParsedLine parse(const QByteArray& ini, const Line& line) {
-    ParsedLine parsed;
+// Where a line's text starts after its blanks (line.end for a blank line).
+qsizetype textStart(const QByteArray& ini, const Line& line) {
     qsizetype pos = line.begin;
     while (pos < line.end && isBlank(ini[pos])) ++pos;
-    if (pos >= line.end || ini[pos] == ';') return parsed;
+    return pos;
+}
+
+// A section line starts with "[" (after blanks). Only a few lines of a file
+// are, so the names of the others are never made: a large file is read
+// without building text for every line.
+bool isSectionLine(const QByteArray& ini, const Line& line) {
+    const qsizetype pos = textStart(ini, line);
+    return pos < line.end && ini[pos] == '[';
+}
+
+// The name between "[" and the last "]" (or the line end), blanks trimmed.
+QString sectionName(const QByteArray& ini, const Line& line) {
+    const qsizetype pos = textStart(ini, line) + 1;
     const QByteArray text = ini.mid(pos, line.end - pos);
-    if (text.startsWith('[')) {
-        qsizetype close = text.lastIndexOf(']');
-        if (close < 0) close = text.size();
-        parsed.kind = LineKind::Section;
-        parsed.name = QString::fromUtf8(trimmedBlanks(text.mid(1, close - 1)));
-        return parsed;
-    }
-    const qsizetype equals = text.indexOf('=');
-    if (equals < 0) return parsed;
-    parsed.kind = LineKind::Key;
-    parsed.name = QString::fromUtf8(trimmedBlanks(text.left(equals)));
-    parsed.valueBegin = pos + equals + 1;
-    return parsed;
+    const qsizetype close = text.lastIndexOf(']');
+    return QString::fromUtf8(trimmedBlanks(close < 0 ? text : text.left(close)));
+}
+
+// A key line: not a section or a comment (";"), and holding "=". Gives the
+// key's name, blanks trimmed, and where its value starts (after the "=").
+bool keyOf(const QByteArray& ini, const Line& line, QString& name, qsizetype& valueBegin) {
+    const qsizetype pos = textStart(ini, line);
+    if (pos >= line.end || ini[pos] == ';' || ini[pos] == '[') return false;
+    const void* found = std::memchr(ini.constData() + pos, '=', std::size_t(line.end - pos));
+    if (!found) return false;
+    const qsizetype equals = static_cast<const char*>(found) - ini.constData();
+    name = QString::fromUtf8(trimmedBlanks(ini.mid(pos, equals - pos)));
+    valueBegin = equals + 1;
+    return true;
 }
 
 // Names in the file are read without their surrounding blanks, so a name
@@ -85,6 +93,25 @@ bool sameName(const QString& inFile, const QString& asked) {
     while (begin < end && (asked[begin] == QLatin1Char(' ') || asked[begin] == QLatin1Char('\t'))) ++begin;
     while (end > begin && (asked[end - 1] == QLatin1Char(' ') || asked[end - 1] == QLatin1Char('\t'))) --end;
     return inFile.compare(QStringView(asked).mid(begin, end - begin), Qt::CaseInsensitive) == 0;
+}
+
+// Names are read from the file without their surrounding blanks, so they are
+// looked up and written without them too: a setting typed with a trailing
+// blank is found again by the same text.
+QString trimmedName(const QString& name) {
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && (name[begin] == u' ' || name[begin] == u'\t')) ++begin;
+    while (end > begin && (name[end - 1] == u' ' || name[end - 1] == u'\t')) --end;
+    return name.mid(begin, end - begin);
+}
+
+// A key that, written as a line, reads back as that key: not empty, no "="
+// or line break in it, not starting like a section or a comment.
+bool keyCanBeWritten(const QString& key) {
+    const QString name = trimmedName(key);
+    return !name.isEmpty() && !name.contains(u'=') && !name.contains(u'\n') && !name.contains(u'\r') &&
+           !name.startsWith(u'[') && !name.startsWith(u';');
 }
 
 // Index range [first, last) of the lines after the section's header line, up
@@ -98,10 +125,9 @@ struct SectionRange {
 std::optional<SectionRange> findSection(const QByteArray& ini, const std::vector<Line>& lines,
                                         const QString& section) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ParsedLine parsed = parse(ini, lines[i]);
-        if (parsed.kind != LineKind::Section || !sameName(parsed.name, section)) continue;
+        if (!isSectionLine(ini, lines[i]) || !sameName(sectionName(ini, lines[i]), section)) continue;
         SectionRange range{i, i + 1, i + 1};
-        while (range.last < lines.size() && parse(ini, lines[range.last]).kind != LineKind::Section) ++range.last;
+        while (range.last < lines.size() && !isSectionLine(ini, lines[range.last])) ++range.last;
         return range;
     }
     return std::nullopt;
@@ -109,12 +135,9 @@ std::optional<SectionRange> findSection(const QByteArray& ini, const std::vector
 
 std::optional<std::size_t> findKey(const QByteArray& ini, const std::vector<Line>& lines, const SectionRange& range,
                                    const QString& key, qsizetype& valueBegin) {
+    QString name;
     for (std::size_t i = range.first; i < range.last; ++i) {
-        const ParsedLine parsed = parse(ini, lines[i]);
-        if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) {
-            valueBegin = parsed.valueBegin;
-            return i;
-        }
+        if (keyOf(ini, lines[i], name, valueBegin) && sameName(name, key)) return i;
     }
     return std::nullopt;
 }
@@ -176,10 +199,10 @@ void setOne(QByteArray& ini, const QString& section, const QString& key, const Q
 
 QString profileValue(const QByteArray& ini, const QString& section, const QString& key) {
     const std::vector<Line> lines = splitLines(ini);
-    const std::optional<SectionRange> range = findSection(ini, lines, section);
+    const std::optional<SectionRange> range = findSection(ini, lines, trimmedName(section));
     if (!range) return {};
     qsizetype valueBegin = 0;
-    const std::optional<std::size_t> at = findKey(ini, lines, *range, key, valueBegin);
+    const std::optional<std::size_t> at = findKey(ini, lines, *range, trimmedName(key), valueBegin);
     if (!at) return {};
     QByteArray value = trimmedBlanks(ini.mid(valueBegin, lines[*at].end - valueBegin));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
@@ -189,7 +212,10 @@ QString profileValue(const QByteArray& ini, const QString& section, const QStrin
 
 bool setProfileValues(QByteArray& ini, const QString& section, const ProfileValues& values) {
     if (section.contains(QLatin1Char('\n')) || section.contains(QLatin1Char('\r'))) return false;
-    for (const auto& [key, value] : values) setOne(ini, section, key, oneLine(value));
+    for (const auto& [key, value] : values)
+        if (!keyCanBeWritten(key)) return false;
+    const QString name = trimmedName(section);
+    for (const auto& [key, value] : values) setOne(ini, name, trimmedName(key), oneLine(value));
     return true;
 }
 

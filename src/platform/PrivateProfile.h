@@ -18,7 +18,8 @@ inline constexpr int kProfileValueLimit = 255;
 
 // The value of key in section: blanks around it trimmed, one pair of matching
 // quotation marks (" or ') around it removed, cut to kProfileValueLimit
-// characters. Section and key names match without regard to case; the first
+// characters. Section and key names match without regard to case and
+// without surrounding blanks; the first
 // matching section and the first matching key in it count. A missing
 // section or key reads as the empty text.
 QString profileValue(const QByteArray& ini, const QString& section, const QString& key);
@@ -30,8 +31,11 @@ using ProfileValues = std::vector<std::pair<QString, QString>>;  // key, value
 // section that is not blank; a missing section is added at the end. New
 // lines take the line end the text already uses (LF for a text without one).
 // Line breaks inside a value would start new lines of the file, so they are
-// written as blanks. Returns false, changing nothing, for a section name
-// that cannot stand on one line.
+// written as blanks. Section and key names are looked up and written
+// without surrounding blanks, as they are read. Returns false, changing
+// nothing, for a section name that cannot stand on one line or a key that
+// would not read back as itself (empty, holding "=" or a line break, or
+// starting with "[" or ";").
 bool setProfileValues(QByteArray& ini, const QString& section, const ProfileValues& values);
 
 }  // namespace tv

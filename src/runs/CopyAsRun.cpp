@@ -62,7 +62,8 @@ private:
         const QString& newName = rule.result.name;
         paths_ = {entry.folder + entry.name, entry.folder + newName};
 
-        if (fileTargetTaken(s_.fs, paths_.to, newName)) {
+        const bool taken = fileTargetTaken(s_.fs, paths_.to, newName);
+        if (taken) {
             if (s_.prefs.messagesEnabled) {
                 const QString title =
                     pass == Pass::SuffixNum ? QStringLiteral("Tessavane Warning!") : texts::kWarningTitle;
@@ -74,7 +75,11 @@ private:
                 return RunOutcome::Continue;
             }
         }
-        if (s_.fs.CopyFile(paths_.from, paths_.to)) return RunOutcome::Failed;
+        // A target found free is only ever created: a file another program
+        // puts there meanwhile is not the one the user agreed to replace.
+        const FsError copied =
+            taken ? s_.fs.CopyFile(paths_.from, paths_.to) : s_.fs.CopyFileNoReplace(paths_.from, paths_.to);
+        if (copied) return RunOutcome::Failed;
         ++count;
         s_.history.appendCopy(paths_.from, paths_.to);
         return RunOutcome::Continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSet>
 
 #include "platform/FileSystem.h"
@@ -17,6 +19,9 @@ public:
     QSet<QString> refuseSetAttributes;   // by path
     QSet<QString> refuseCopyTo;          // CopyFile whose target is listed
     int renameCalls = 0;
+    // Another program at work: called just before the real rename or copy.
+    std::function<void(const QString& from, const QString& to)> beforeRename;
+    std::function<void(const QString& source, const QString& target)> beforeCopy;
 
     QString FindName(const QString& fullPath, Lookup lookup) override { return real_.FindName(fullPath, lookup); }
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
@@ -30,11 +35,18 @@ public:
     FsError RenamePath(const QString& oldPath, const QString& newPath) override {
         ++renameCalls;
         if (refuseRenameFrom.contains(oldPath)) return refused();
+        if (beforeRename) beforeRename(oldPath, newPath);
         return real_.RenamePath(oldPath, newPath);
     }
     FsError CopyFile(const QString& source, const QString& target) override {
         if (refuseCopyTo.contains(target)) return refused();
+        if (beforeCopy) beforeCopy(source, target);
         return real_.CopyFile(source, target);
+    }
+    FsError CopyFileNoReplace(const QString& source, const QString& target) override {
+        if (refuseCopyTo.contains(target)) return refused();
+        if (beforeCopy) beforeCopy(source, target);
+        return real_.CopyFileNoReplace(source, target);
     }
     FsError FileLength(const QString& path, std::uint64_t& length) override { return real_.FileLength(path, length); }
     FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden, QStringList& names) override {

@@ -1,11 +1,17 @@
-#include "PosixTestSupport.h"
+#include "support/Unprivileged.h"
 
 #include <grp.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <QByteArray>
 #include <QDirIterator>
 
 namespace tv::test {
+
+namespace {
+QByteArray enc(const QString& path) { return path.toUtf8(); }
+}  // namespace
 
 QString runUnprivileged(const QString& ownedFolder, const std::function<QString()>& fn) {
     if (::geteuid() != 0) {
