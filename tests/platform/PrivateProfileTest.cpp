@@ -124,7 +124,7 @@ TEST(ProfileWriteTest, ASectionNameWithBlanksAroundItIsFoundAgain) {
     QByteArray ini;
     ASSERT_TRUE(setProfileValues(ini, " my job ", {{"k", "1"}}));
     ASSERT_TRUE(setProfileValues(ini, " my job ", {{"k", "2"}}));
-    EXPECT_EQ(ini, QByteArray("[ my job ]\nk=2\n"));
+    EXPECT_EQ(ini, QByteArray("[my job]\nk=2\n"));
     EXPECT_EQ(profileValue(ini, " my job ", " k "), "2");
 }
 
