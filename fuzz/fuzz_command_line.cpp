@@ -64,7 +64,7 @@ public:
 
 class InstantHost : public tv::BatchHost {
 public:
-    void wait(int) override {}
+    bool wait(int) override { return true; }
     void showState() override {}
     void exitProgram() override { ++exits; }
     int exits = 0;
