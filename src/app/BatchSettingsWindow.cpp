@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "app/AppInfo.h"
+#include "app/WindowPlacement.h"
 
 namespace tv {
 
@@ -348,7 +348,7 @@ QWidget* BatchSettingsWindow::buildRightColumn() {
     picture->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     layout->addWidget(picture);
     layout->addWidget(makeLabel(QStringLiteral("nameLabel"), QStringLiteral("TessaVane"), column));
-    layout->addWidget(makeLabel(QStringLiteral("versionLabel"), versionText(3, 4, 2), column));
+    layout->addWidget(makeLabel(QStringLiteral("versionLabel"), programVersionText(), column));
 
     settingSelector_ = new QComboBox(column);
     settingSelector_->setObjectName(QStringLiteral("settingSelector"));
@@ -382,19 +382,14 @@ QWidget* BatchSettingsWindow::buildRightColumn() {
 }
 
 void BatchSettingsWindow::open() {
-    if (isVisible()) {
-        raise();
-        activateWindow();
-        return;
-    }
+    if (isVisible()) return bringToFront(*this);
     // The mounted drives as they are now.
     showing_ = true;
     driveList_->clear();
     driveList_->addItems(main_.fs.ListDrives());
     showing_ = false;
     act([&] { form_.load(main_); });
-    show();
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    showCentred(*this);
 }
 
 bool BatchSettingsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,6 +14,7 @@
 #include "app/CommandPagesWidget.h"
 #include "app/Icons.h"
 #include "app/Twips.h"
+#include "app/WindowPlacement.h"
 #include "runs/CommandPages.h"
 #include "runs/Runs.h"
 #include "runs/StartupFolder.h"
@@ -162,9 +163,7 @@ void MainWindow::showAbout() {
         about_->setAttribute(Qt::WA_DeleteOnClose);
         connect(about_, &AboutWindow::homePageRequested, this, &MainWindow::homePageRequested);
     }
-    about_->show();
-    about_->raise();
-    about_->activateWindow();
+    bringToFront(*about_);
 }
 
 // Exit ends the program at once: every window closes, nothing is asked or

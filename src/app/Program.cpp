@@ -3,10 +3,7 @@
 #include <memory>
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 
 #include "app/BatchSettingsWindow.h"
 #include "app/HelpWindow.h"
@@ -17,6 +14,7 @@
 #include "app/ProgramArguments.h"
 #include "app/ShellWindows.h"
 #include "app/SimulationWindowOpener.h"
+#include "app/WindowPlacement.h"
 #include "app/SplashWindow.h"
 #include "platform/BatchSettingsFile.h"
 #include "platform/DataFolder.h"
@@ -26,12 +24,6 @@
 namespace tv {
 
 namespace {
-
-void centre(QWidget* window) {
-    window->adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->move(screen->geometry().center() - window->rect().center());
-}
 
 // Everything that lives as long as the main window. Members are destroyed in
 // reverse order, so the windows over the main window's state go before it.
@@ -73,8 +65,8 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
     s.commandLine->setSettingsFile(s.batchFile);
     main.setCommandLineRun([&s] { s.commandLine->start(); });
 
-    centre(&main);
-    main.show();
+    main.adjustSize();
+    showCentred(main);
 }
 
 }  // namespace
@@ -84,8 +76,8 @@ int runProgram(QApplication& app) {
     SettingsStore store;
     Session session;
     SplashWindow splash(store, [&](const Preferences& prefs) { openMainWindow(session, fs, store, prefs); });
-    centre(&splash);
-    splash.show();
+    splash.adjustSize();
+    showCentred(splash);
     const int status = app.exec();
     return session.commandLine ? session.commandLine->exitStatus(status) : status;
 }

@@ -3,39 +3,17 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QScreen>
 #include <QWidget>
 
 #include "app/HelpWindow.h"
 #include "app/HistoryWindow.h"
 #include "app/PreferencesWindow.h"
+#include "app/WindowPlacement.h"
 #include "platform/ManualLocation.h"
 #include "runs/AppState.h"
 #include "runs/HistoryFile.h"
 
 namespace tv {
-
-namespace {
-
-// Shows an open window again in front of the others.
-void bringToFront(QWidget& window) {
-    window.show();
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.raise();
-    window.activateWindow();
-}
-
-// Puts a new window in the middle of the screen it opens on.
-void showCentred(QWidget& window) {
-    if (const QScreen* screen = window.screen()) {
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window.move(frame.topLeft());
-    }
-    bringToFront(window);
-}
-
-}  // namespace
 
 ShellWindows::ShellWindows(AppState& state, SettingsStore& store, QString dataFolder, QWidget* parent)
     : QObject(parent), state_(state), store_(store), dataFolder_(std::move(dataFolder)), parent_(parent),

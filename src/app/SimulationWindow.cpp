@@ -1,18 +1,16 @@
 #include "app/SimulationWindow.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringListModel>
 #include <QStyledItemDelegate>
 
 #include "app/AppInfo.h"
 #include "app/SimulationPageCopies.h"
+#include "app/WindowPlacement.h"
 #include "simulation/RunSimulation.h"
 
 namespace tv {
@@ -54,12 +52,6 @@ QLabel* addLabel(QWidget* parent, const char* object, const QString& text, const
 }
 
 }  // namespace
-
-QString applicationVersionText() {
-    const QStringList parts = QCoreApplication::applicationVersion().split(QLatin1Char('.'));
-    auto part = [&](int i) { return i < parts.size() ? parts[i].toInt() : 0; };
-    return versionText(part(0), part(1), part(2));
-}
 
 SimulationWindow::SimulationWindow(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("SimulationWindow"));
@@ -137,7 +129,7 @@ void SimulationWindow::prepare(AppState& state, SimulationKind kind) {
     titleLabel_->setText(kApplicationTitle);
     widenToText(titleLabel_);
     titleLabel_->setAccessibleName(kApplicationTitle);
-    versionLabel_->setText(applicationVersionText());
+    versionLabel_->setText(programVersionText());
     versionLabel_->setAccessibleName(versionLabel_->text());
     setWindowTitle(kApplicationTitle);
     setAccessibleName(kApplicationTitle);
@@ -154,14 +146,7 @@ void SimulationWindow::prepare(AppState& state, SimulationKind kind) {
     model_->setStringList(results_.lines);
 }
 
-void SimulationWindow::showCentred() {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    show();
-}
+void SimulationWindow::showCentred() { tv::showCentred(*this); }
 
 void SimulationWindow::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -59,8 +59,4 @@ private:
     QPushButton* exitButton_ = nullptr;
 };
 
-// The program's version as the windows show it: "Version 3.4.2", read from
-// the application's version.
-QString applicationVersionText();
-
 }  // namespace tv

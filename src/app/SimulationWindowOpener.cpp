@@ -1,5 +1,7 @@
 #include "app/SimulationWindowOpener.h"
 
+#include "app/WindowPlacement.h"
+
 namespace tv {
 
 SimulationWindowOpener::SimulationWindowOpener(AppState& state, QWidget* mainWindow)
@@ -13,9 +15,7 @@ SimulationWindowOpener::~SimulationWindowOpener() {
 
 void SimulationWindowOpener::open(SimulationKind kind) {
     if (window_) {
-        if (window_->isMinimized()) window_->showNormal();
-        window_->raise();
-        window_->activateWindow();
+        bringToFront(*window_);
         return;
     }
     auto* window = new SimulationWindow(mainWindow_.data());
