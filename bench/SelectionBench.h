@@ -15,6 +15,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompt.h"
 #include "platform/StatusReporter.h"
+#include "runs/SimulationOpener.h"
 #include "selection/Selection.h"
 
 // What the selection benchmarks share: a Selection with no window behind
@@ -28,6 +29,12 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
         return PromptAnswer::Ok;
     }
+};
+
+// The runs of the benchmarks never open the simulation window.
+class NoSimulation : public SimulationOpener {
+public:
+    void openSimulation(SimulationKind) override {}
 };
 
 // Every path is a plain file, or a folder when it ends in a name without a

@@ -32,10 +32,7 @@ namespace {
 
 using namespace tv;
 
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
+using tv::bench::NoSimulation;
 
 // A folder of count empty files named f000000, f000001, ...
 struct FileFolder {

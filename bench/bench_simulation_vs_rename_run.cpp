@@ -31,10 +31,7 @@ namespace {
 
 using namespace tv;
 
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
+using tv::bench::NoSimulation;
 
 class Bench {
 public:

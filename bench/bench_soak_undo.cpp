@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUtil.h"
+#include "SelectionBench.h"
 #include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
 
@@ -29,10 +30,7 @@ namespace {
 
 using namespace tv;
 
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
+using tv::bench::NoSimulation;
 
 // Yes to the Undo question; anything else is not expected here.
 class UndoPrompt : public Prompt {

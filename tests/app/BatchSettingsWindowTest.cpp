@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "support/NoSimulation.h"
 #include "TestApplication.h"
 #include "app/BatchSettingsWindow.h"
 #include "platform/PosixFileSystem.h"
@@ -22,11 +23,6 @@
 
 namespace tv::test {
 namespace {
-
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
 
 class BatchSettingsWindowTest : public ::testing::Test {
 protected:

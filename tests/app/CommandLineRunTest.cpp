@@ -4,6 +4,7 @@
 
 #include <QTimer>
 
+#include "support/NoSimulation.h"
 #include "TestApplication.h"
 #include "app/CommandLineRun.h"
 #include "app/ProgramArguments.h"
@@ -13,11 +14,6 @@
 
 namespace tv::test {
 namespace {
-
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
 
 class QtCommandLineRunTest : public ::testing::Test {
 protected:

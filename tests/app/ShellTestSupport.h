@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include "support/NoSimulation.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/SettingsStore.h"
 #include "platform/StatusReporter.h"
@@ -14,10 +15,6 @@
 
 namespace tv::test {
 
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
 
 // The main window's state over a temporary folder, with scripted answers and
 // a settings store in an INI file of that folder.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/NoSimulation.h"
 #include "batch/BatchSettingsForm.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
@@ -7,11 +8,6 @@
 
 namespace tv::test {
 namespace {
-
-class NoSimulation : public SimulationOpener {
-public:
-    void openSimulation(SimulationKind) override {}
-};
 
 class BatchSettingsFormTest : public ::testing::Test {
 protected:
