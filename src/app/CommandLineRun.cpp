@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QTimer>
 
 namespace tv {
-
-bool runsWithoutScreen() { return QGuiApplication::platformName() == QStringLiteral("offscreen"); }
 
 // The loop ends early only when the program is ending: leaving the
 // application's loop ends every loop inside it.

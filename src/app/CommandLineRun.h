@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "app/Headless.h"
 #include "batch/BatchHost.h"
 #include "batch/CommandLineRun.h"
 #include "batch/ErrorCountingPrompt.h"
@@ -12,10 +13,6 @@
 // going, the main window shown again after changes, and the end of the
 // program with an exit status that says whether an error message came up.
 namespace tv {
-
-// True without a screen (the offscreen platform): nobody can answer a
-// message or close the program.
-bool runsWithoutScreen();
 
 class QtBatchHost : public BatchHost {
 public:

@@ -22,9 +22,11 @@ QString helpText(const QString& batchSettingsFile) {
                "Set Batch Settings. With \"Close After last Rename Command\" checked there, the\n"
                "program ends 5 seconds after the last setting.\n"
                "\n"
-               "Without a screen (QT_QPA_PLATFORM=offscreen) messages are printed to standard\n"
-               "error, status texts to standard output, and the program always ends by itself\n"
-               "when the run is over (at once when no number is given).\n"
+               "Without a display (no DISPLAY or WAYLAND_DISPLAY, as under cron) or with\n"
+               "QT_QPA_PLATFORM=offscreen, messages are printed to standard error, status\n"
+               "texts to standard output, and the program always ends by itself when the run\n"
+               "is over (at once when no number is given; without a display it then exits\n"
+               "with status 1). Qt's own warnings are left out unless QT_LOGGING_RULES is set.\n"
                "\n"
                "Batch settings file: ") +
            batchSettingsFile +

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/Headless.h"
 #include "app/Icons.h"
 #include "app/Program.h"
 #include "app/ProgramArguments.h"
@@ -10,6 +11,9 @@
 int main(int argc, char* argv[]) {
     // --help and --version answer before any window, so they work without a screen.
     if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
+    // Without a display setting numbers still run, unattended; a window alone cannot.
+    if (std::optional<int> refused = tv::prepareDisplay(argc > 1)) return *refused;
+    tv::quietenToolkitMessages();
     QApplication app(argc, argv);
     // The accessibility tree and the window system know the program by its
     // title; the per-user store keeps its own organisation and name "Vyx".

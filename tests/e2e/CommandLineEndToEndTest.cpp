@@ -36,10 +36,23 @@ protected:
         ASSERT_TRUE(file.write(batchSectionName(number), values));
     }
 
-    Outcome start(const QStringList& args) {
-        QProcess process;
+    // The environment of a run under the offscreen platform.
+    static QProcessEnvironment offscreen() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+    // As cron starts programs: no display of any kind, no platform chosen,
+    // no runtime folder (Qt warns about that one), no logging rules.
+    static QProcessEnvironment noDisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
+            env.remove(name);
+        return env;
+    }
+
+    Outcome start(const QStringList& args, QProcessEnvironment env = offscreen()) {
+        QProcess process;
         // The per-user settings of the test's own, never the user's.
         env.insert("HOME", root.folder() + "config");
         env.insert("XDG_CONFIG_HOME", root.folder() + "config");
@@ -94,6 +107,60 @@ TEST_F(CommandLineEndToEndTest, ErrorMessagesGoToStandardErrorAndTheStatusIsOne)
 TEST_F(CommandLineEndToEndTest, WithoutArgumentsItEndsAtOnce) {
     const Outcome outcome = start({});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+}
+
+// A crontab line without any environment variable: the settings run as
+// under the offscreen platform, and a clean run says nothing on standard
+// error, so cron has nothing to mail.
+TEST_F(CommandLineEndToEndTest, WithoutADisplaySettingsRunQuietly) {
+    root.makeFile("work/a.txt", "a");
+    save(1, prefixSetting("one_"));
+    const Outcome outcome = start({"1"}, noDisplay());
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
+    EXPECT_TRUE(outcome.out.contains("1 File(s) Renamed Successfully")) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err.toStdString(), "");
+}
+
+// Quiet means the program's own messages only: an error still reaches
+// standard error, with nothing of Qt's around it.
+TEST_F(CommandLineEndToEndTest, WithoutADisplayStandardErrorHoldsOnlyTheProgramsMessages) {
+    save(1, {{"Dir", root.folder() + "gone"}, {"Rename", "Yes"}});
+    const Outcome outcome = start({"1"}, noDisplay());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err.toStdString(),
+              ("Error Getting Setting: Can't Find " + root.folder() + "gone or Problem With TessaVane.ini File \n")
+                  .toStdString());
+}
+
+// The window alone cannot open without a display: one line says so and how
+// to run a setting instead, and nothing is started.
+TEST_F(CommandLineEndToEndTest, WithoutADisplayAndWithoutArgumentsOneLineAndStatusOne) {
+    const Outcome outcome = start({}, noDisplay());
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err.count('\n'), 1) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("needs a display")) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("tessavane 3")) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, "");
+}
+
+// The crontab line with the platform named keeps working, just as quietly;
+// with logging rules set, the user gets Qt's warnings back, though none
+// about raising windows, which cannot be done without a screen.
+TEST_F(CommandLineEndToEndTest, OffscreenRunsAreQuietUnlessLoggingRulesAskForQtsWarnings) {
+    root.makeFile("work/a.txt", "a");
+    save(1, prefixSetting("one_"));
+    QProcessEnvironment env = noDisplay();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    Outcome outcome = start({"1"}, env);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
+    EXPECT_EQ(outcome.err.toStdString(), "");
+    env.insert("QT_LOGGING_RULES", "qt.*.debug=false");
+    outcome = start({"1"}, env);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_TRUE(outcome.err.contains("XDG_RUNTIME_DIR")) << outcome.err.toStdString();
+    EXPECT_FALSE(outcome.err.contains("raise()")) << outcome.err.toStdString();
 }
 
 TEST_F(CommandLineEndToEndTest, HelpNamesTheSettingsFileAndVersionPrintsTheVersion) {
