@@ -15,6 +15,7 @@
 #include "app/Icons.h"
 #include "app/Twips.h"
 #include "app/WindowPlacement.h"
+#include "platform/HomeFolder.h"
 #include "runs/CommandPages.h"
 #include "runs/Runs.h"
 #include "runs/StartupFolder.h"
@@ -73,7 +74,7 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     productLabel_->setText(kApplicationTitle);
     setWindowTitle(kApplicationTitle);
     status_.setStatusText(QStringLiteral("Select Files To Be Renamed"));
-    ShowStartFolder(*state_);
+    ShowStartFolder(*state_, userHomeFolder());
     showState();
 
     const QScreen* primary = QGuiApplication::primaryScreen();
@@ -152,7 +153,7 @@ void MainWindow::invertSelection() {
 
 void MainWindow::startupTimerTick() {
     startupTimer_.stop();
-    ApplyStartupFolder(*state_);
+    ApplyStartupFolder(*state_, userHomeFolder());
     showState();
     if (commandLineRun_) commandLineRun_();
 }

@@ -31,6 +31,17 @@ bool applyStored(AppState& state) {
     return true;
 }
 
+// The drive list takes the folder's drive (changing the drive only when it
+// differs), the tree selects the folder, and the folder is listed.
+void showOnItsDrive(AppState& state, const QString& folder) {
+    Selection& sel = state.selection;
+    const QString drive = driveOfFolder(folder, state.fs.ListDrives());
+    if (sel.driveText != drive) sel.ChangeDrive(drive);
+    sel.selectedFolder = folder;
+    sel.driveText = drive;
+    sel.SelectFolder();
+}
+
 }  // namespace
 
 QString driveOfFolder(const QString& folder, const QStringList& drives) {
@@ -40,21 +51,33 @@ QString driveOfFolder(const QString& folder, const QStringList& drives) {
     return best;
 }
 
-void ApplyStartupFolder(AppState& state) {
-    if (applyStored(state)) return;
-    Selection& sel = state.selection;
+QString startFolder(AppState& state, const QString& home) {
     const QString root = QStringLiteral("/");
-    if (sel.driveText != root) sel.ChangeDrive(root);
-    sel.selectedFolder = root;
-    sel.driveText = root;
-    sel.SelectFolder();
+    if (!home.startsWith(QLatin1Char('/'))) return root;
+    // Whether it can be listed; folders only and no stored marks, so that a
+    // large home folder costs little more than reading its names.
+    std::vector<DirEntry> entries;
+    const std::uint32_t cheap = AdmitFoldersOnly | AttrFolder | AttrHidden | AttrSystem;
+    if (!state.fs.ScanDirectory(withTrailingSlash(home), QStringLiteral("*"), cheap, false, entries).ok())
+        return root;
+    // A drive that does not answer would be refused with a message; a start
+    // shows none, so it stays on the root instead.
+    const QString drive = driveOfFolder(home, state.fs.ListDrives());
+    if (!state.selection.DriveIsAvailable(withTrailingSlash(drive))) return root;
+    return home;
 }
 
-void ShowStartFolder(AppState& state) {
-    Selection& sel = state.selection;
-    sel.ChangeDrive(QStringLiteral("/"));
-    sel.driveText = driveOfFolder(sel.selectedFolder, state.fs.ListDrives());
-    sel.SelectFolder();
+void ApplyStartupFolder(AppState& state, const QString& home) {
+    if (applyStored(state)) return;
+    showOnItsDrive(state, startFolder(state, home));
+}
+
+void ShowStartFolder(AppState& state, const QString& home) {
+    const QString folder = startFolder(state, home);
+    // The window has just been built: the drive is changed even when the
+    // drive list already reads it, so that the tree gets its root.
+    state.selection.ChangeDrive(driveOfFolder(folder, state.fs.ListDrives()));
+    showOnItsDrive(state, folder);
 }
 
 }  // namespace tv

@@ -12,12 +12,17 @@ namespace tv {
 QString driveOfFolder(const QString& folder, const QStringList& drives);
 
 // The start-up timer's work on the select window: the stored startup drive
-// and folder when both are set and can still be applied, else the file
-// system root. Falling back says nothing to the user.
-void ApplyStartupFolder(AppState& state);
+// and folder when both are set and can still be applied, else the start
+// folder below. Falling back says nothing to the user.
+void ApplyStartupFolder(AppState& state, const QString& home);
 
-// Loading the main window: drive "/" and its root folder, then the drive
-// list set from the selected folder and that folder listed.
-void ShowStartFolder(AppState& state);
+// Loading the main window: the start folder on its drive, the drive list
+// set from the selected folder and that folder listed.
+void ShowStartFolder(AppState& state, const QString& home);
+
+// Where a start without a stored folder opens: the user's home folder
+// (home, from userHomeFolder) when it can be listed and its drive answers,
+// else the file system root.
+QString startFolder(AppState& state, const QString& home);
 
 }  // namespace tv

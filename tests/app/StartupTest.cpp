@@ -11,8 +11,22 @@
 namespace tv::test {
 namespace {
 
+// Sets HOME for one test and gives the old value back afterwards.
+class HomeFolderSetting {
+public:
+    explicit HomeFolderSetting(const QString& home) : old_(qgetenv("HOME")) { qputenv("HOME", home.toLocal8Bit()); }
+    ~HomeFolderSetting() { qputenv("HOME", old_); }
+
+private:
+    QByteArray old_;
+};
+
 class StartupTest : public WindowTest {
 protected:
+    QString treeFolder() const {
+        auto* tree = find<QTreeView>("folderTree");
+        return static_cast<FolderTreeModel*>(tree->model())->folderOf(tree->currentIndex());
+    }
     QStringList listedFiles() const {
         QStringList names;
         for (const SelectFile& f : window->state().selection.selectList.files) names.append(f.name);
@@ -41,13 +55,45 @@ TEST_F(StartupTest, TheStoredFolderIsListedThenTheCommandLineRuns) {
     EXPECT_EQ(listedWhenRun, dir.path());
     EXPECT_EQ(listedFiles(), QStringList{"one.txt"});
     EXPECT_FALSE(window->startupTimer().isActive());
-    auto* tree = find<QTreeView>("folderTree");
-    EXPECT_EQ(static_cast<FolderTreeModel*>(tree->model())->folderOf(tree->currentIndex()), dir.path());
+    EXPECT_EQ(treeFolder(), dir.path());
+}
+
+// A first start with nothing stored opens on the user's home folder: the
+// tree opens down to it and selects it, the select window lists it, and the
+// start-up timer keeps it there.
+TEST_F(StartupTest, WithNothingStoredTheHomeFolderIsSelectedAndListed) {
+    dir.makeFile("home/letter.txt");
+    const QString home = dir.path() + "/home";
+    HomeFolderSetting setting(home);
+    makeWindow(Preferences{});
+    EXPECT_EQ(treeFolder(), home);
+    EXPECT_EQ(listedFiles(), QStringList{"letter.txt"});
+    window->startupTimerTick();
+    EXPECT_EQ(window->state().selection.listedFolder, home);
+    EXPECT_EQ(treeFolder(), home);
+    EXPECT_EQ(find<QComboBox>("driveCombo")->currentText(), window->state().selection.driveText);
+}
+
+// A home folder that cannot be read leaves the start on the root.
+TEST_F(StartupTest, AnUnreadableHomeFolderLeavesTheRoot) {
+    dir.makeFile("file");
+    for (const QString& home : {dir.path() + "/missing", dir.path() + "/file"}) {
+        SCOPED_TRACE(home.toStdString());
+        HomeFolderSetting setting(home);
+        makeWindow(Preferences{});
+        window->startupTimerTick();
+        EXPECT_EQ(window->state().selection.listedFolder, "/");
+        EXPECT_EQ(treeFolder(), "/");
+        EXPECT_EQ(find<QComboBox>("driveCombo")->currentText(), "/");
+    }
 }
 
 // A folder deleted since it was stored, a drive that no longer answers, or
-// nothing stored at all: the root is listed and nothing is asked.
-TEST_F(StartupTest, AFolderThatCannotBeAppliedFallsBackToTheRootSilently) {
+// nothing stored at all: the home folder is listed and nothing is asked.
+TEST_F(StartupTest, AFolderThatCannotBeAppliedFallsBackToTheHomeFolderSilently) {
+    dir.makeFolder("home");
+    const QString home = dir.path() + "/home";
+    HomeFolderSetting setting(home);
     const QString gone = dir.path() + "/gone";
     const Preferences cases[] = {startupAt("/", gone), startupAt(dir.path() + "/nodrive", dir.path()),
                                  startupAt("None", "None")};
@@ -57,8 +103,8 @@ TEST_F(StartupTest, AFolderThatCannotBeAppliedFallsBackToTheRootSilently) {
         window->prompt().setUnattended(true);
         window->startupTimerTick();
         EXPECT_EQ(window->prompt().askedCount(), 0);
-        EXPECT_EQ(window->state().selection.listedFolder, "/");
-        EXPECT_EQ(window->state().selection.driveText, "/");
+        EXPECT_EQ(window->state().selection.listedFolder, home);
+        EXPECT_EQ(treeFolder(), home);
     }
 }
 
@@ -85,12 +131,11 @@ TEST_F(StartupTest, TheStartUpWindowReadsThePreferencesAndOpensOnOk) {
     EXPECT_EQ(opens, 1);
 }
 
-TEST_F(StartupTest, LoadingShowsTheCaptionsVersionAndFilesModeOnTheRoot) {
+TEST_F(StartupTest, LoadingShowsTheCaptionsVersionAndFilesMode) {
     EXPECT_EQ(window->windowTitle(), "TessaVane");
     EXPECT_EQ(find<QLabel>("versionLabel")->text(), "Version 3.4.2");
     EXPECT_EQ(find<QLabel>("productLabel")->text(), "TessaVane");
     EXPECT_EQ(find<QLabel>("statusText")->text(), "Select Files To Be Renamed");
-    EXPECT_EQ(window->state().selection.listedFolder, "/");
     EXPECT_EQ(window->startupTimer().interval(), 500);
     auto* caseCombo = find<QComboBox>("caseCombo");
     ASSERT_EQ(caseCombo->count(), 4);

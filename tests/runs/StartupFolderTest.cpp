@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "RunFixture.h"
 #include "runs/StartupFolder.h"
+#include "support/Unprivileged.h"
 
 namespace tv::test {
 namespace {
@@ -24,6 +28,101 @@ TEST(DriveOfFolderTest, IsTheDeepestMountPointHoldingTheFolder) {
         {"/media/cdrom", "/"},
     };
     for (const Case& c : cases) EXPECT_EQ(driveOfFolder(c.folder, drives), c.drive) << c.folder;
+}
+
+// A state as the main window has it before loading: nothing shown yet.
+class StartFolderTest : public ::testing::Test {
+protected:
+    // A home folder with one file and one subfolder in it.
+    StartFolderTest() {
+        dir.makeFile("home/notes.txt");
+        dir.makeFolder("home/Documents");
+    }
+    QString home() const { return dir.path() + "/home"; }
+    QString homeDrive() { return driveOfFolder(home(), fs.ListDrives()); }
+    QStringList listedFiles() const {
+        QStringList names;
+        for (const SelectFile& f : state.selection.selectList.files) names.append(f.name);
+        return names;
+    }
+    void expectShown(const QString& folder, const QString& drive) {
+        const Selection& sel = state.selection;
+        EXPECT_EQ(sel.selectedFolder, folder);
+        EXPECT_EQ(sel.listedFolder, folder);
+        EXPECT_EQ(sel.driveText, drive);
+        EXPECT_EQ(sel.treeRoot, drive == "/" ? QString("/") : drive + "/");
+        EXPECT_TRUE(prompt.asked().empty()) << prompt.asked().front().text.toStdString();
+    }
+    Preferences stored(const QString& drive, const QString& folder) {
+        Preferences prefs;
+        prefs.startupDrive = drive;
+        prefs.startupFolder = folder;
+        return prefs;
+    }
+
+    TempDir dir;
+    PosixFileSystem fs;
+    ScriptedPrompt prompt;
+    MemoryStatusReporter status;
+    SimulationSpy simulation;
+    AppState state{fs, prompt, status, simulation, [](const QString&) { return 1.0; }};
+};
+
+TEST_F(StartFolderTest, LoadingShowsTheHomeFolderOnItsDrive) {
+    ShowStartFolder(state, home());
+    expectShown(home(), homeDrive());
+    EXPECT_EQ(listedFiles(), QStringList{"notes.txt"});
+    ASSERT_EQ(state.selection.selectList.folders.size(), 1u);
+    EXPECT_EQ(state.selection.selectList.folders[0].path, home() + "/Documents");
+}
+
+// A home that cannot be listed leaves the start where it always was, on the
+// root, and says nothing.
+TEST_F(StartFolderTest, AHomeThatCannotBeReadLeavesTheRoot) {
+    const QString cases[] = {"", "home", dir.path() + "/missing", home() + "/notes.txt"};
+    for (const QString& unreadable : cases) {
+        SCOPED_TRACE(unreadable.toStdString());
+        ShowStartFolder(state, unreadable);
+        expectShown("/", "/");
+    }
+}
+
+// Permissions only hold for a user other than root.
+TEST_F(StartFolderTest, AHomeWithoutReadPermissionLeavesTheRoot) {
+    ASSERT_EQ(::chmod(home().toUtf8().constData(), 0), 0);
+    const QString outcome = runUnprivileged(dir.path(), [&]() -> QString {
+        ShowStartFolder(state, home());
+        if (state.selection.listedFolder != "/") return "listed " + state.selection.listedFolder;
+        if (state.selection.driveText != "/") return "drive " + state.selection.driveText;
+        if (!prompt.asked().empty()) return "asked " + prompt.asked().front().text;
+        return {};
+    });
+    ::chmod(home().toUtf8().constData(), 0755);   // so the folder can be removed
+    if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome, QString());
+}
+
+// The start-up timer: a stored folder still wins; one that cannot be applied
+// gives way to the home folder, not to the root.
+TEST_F(StartFolderTest, TheStoredFolderWinsAndOneThatCannotBeAppliedGivesTheHome) {
+    dir.makeFile("stored/kept.txt");
+    ShowStartFolder(state, home());
+    state.prefs = stored("/", dir.path() + "/stored");
+    ApplyStartupFolder(state, home());
+    expectShown(dir.path() + "/stored", homeDrive());
+    EXPECT_EQ(listedFiles(), QStringList{"kept.txt"});
+
+    const Preferences unusable[] = {stored("/", dir.path() + "/gone"), stored("None", "None")};
+    for (const Preferences& prefs : unusable) {
+        SCOPED_TRACE(prefs.startupFolder.toStdString());
+        state.prefs = prefs;
+        ApplyStartupFolder(state, home());
+        expectShown(home(), homeDrive());
+        EXPECT_EQ(listedFiles(), QStringList{"notes.txt"});
+    }
+    state.prefs = stored("None", "None");
+    ApplyStartupFolder(state, dir.path() + "/missing");
+    expectShown("/", "/");
 }
 
 }  // namespace
