@@ -4,6 +4,7 @@
 
 #include "RunFixture.h"
 #include "runs/StartupFolder.h"
+#include "selection/FakeFileSystem.h"
 #include "support/Unprivileged.h"
 
 namespace tv::test {
@@ -100,6 +101,30 @@ TEST_F(StartFolderTest, AHomeWithoutReadPermissionLeavesTheRoot) {
     ::chmod(home().toUtf8().constData(), 0755);   // so the folder can be removed
     if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
     EXPECT_EQ(outcome, QString());
+}
+
+// A home folder that is a mount point of its own: it is its own drive, and
+// an empty one, whose drive does not answer, is passed over without the
+// drive's message.
+TEST(StartFolderOnMountTest, AHomeOnItsOwnDriveAndAnEmptyOneThatDoesNotAnswer) {
+    struct MountedHomes : FakeFileSystem {
+        QStringList ListDrives() override { return {"/", "/home/ann", "/home/bob"}; }
+    } fs;
+    fs.file("/home/ann/plan.txt");
+    fs.folder("/home/bob");
+    ScriptedPrompt prompt;
+    MemoryStatusReporter status;
+    SimulationSpy simulation;
+    AppState state{fs, prompt, status, simulation, [](const QString&) { return 1.0; }};
+
+    ShowStartFolder(state, "/home/ann");
+    EXPECT_EQ(state.selection.driveText, "/home/ann");
+    EXPECT_EQ(state.selection.treeRoot, "/home/ann/");
+    EXPECT_EQ(state.selection.listedFolder, "/home/ann");
+    ShowStartFolder(state, "/home/bob");
+    EXPECT_EQ(state.selection.driveText, "/");
+    EXPECT_EQ(state.selection.listedFolder, "/");
+    EXPECT_TRUE(prompt.asked().empty());
 }
 
 // The start-up timer: a stored folder still wins; one that cannot be applied
