@@ -56,7 +56,7 @@ StartChoice chooseStart(const DisplayEnvironment& env, bool hasArguments) {
 
 QString needsDisplayText() {
     return QStringLiteral(
-        "tessavane: the window needs a display (DISPLAY or WAYLAND_DISPLAY is not set); "
+        "tessavane: the window needs a display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
         "to run a batch setting without one, give its number, for example: tessavane 3");
 }
 
