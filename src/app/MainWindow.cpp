@@ -12,7 +12,9 @@
 #include "app/AboutWindow.h"
 #include "app/AppInfo.h"
 #include "app/CommandPagesWidget.h"
+#include "app/FolderTreeModel.h"
 #include "app/Icons.h"
+#include "app/KeyFilter.h"
 #include "app/Twips.h"
 #include "app/WindowPlacement.h"
 #include "runs/CommandPages.h"
@@ -62,6 +64,7 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     buildCommandArea();
     buildStatusArea();
     buildMenus();
+    (new MenuShortcutsFirst(this))->installOnBoxes();
     // A fixed border: the window is as large as its content and the menus.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     status_.attach(statusText_, progressBar_);
@@ -130,16 +133,25 @@ void MainWindow::clearCommandsPressed() {
 
 void MainWindow::pressRename() {
     RenameRun(*state_);
-    showState();
+    showAfterRun();
 }
 
 void MainWindow::pressCopyAs() {
     CopyAsRun(*state_);
-    showState();
+    showAfterRun();
 }
 
 void MainWindow::undo() {
     UndoLastRename(*state_);
+    showAfterRun();
+}
+
+// A run may have renamed folders the tree shows: the tree reads them again,
+// and the selected folder is found under its new name.
+void MainWindow::showAfterRun() {
+    updating_ = true;
+    treeModel_->reload();
+    updating_ = false;
     showState();
 }
 
@@ -162,6 +174,9 @@ void MainWindow::showAbout() {
         about_ = new AboutWindow(this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
         connect(about_, &AboutWindow::homePageRequested, this, &MainWindow::homePageRequested);
+        // Centred on the screen, not over the main window as a dialog would be.
+        showCentred(*about_);
+        return;
     }
     bringToFront(*about_);
 }

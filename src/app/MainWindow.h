@@ -98,6 +98,7 @@ private:
     void buildStatusArea();
 
     void showButtons();
+    void showAfterRun();
     void showSelectWindow();
     void showSelectLists();
     void showSelectListSelection();
