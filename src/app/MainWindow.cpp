@@ -98,6 +98,14 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showState() {
     updating_ = true;
+    // A run renamed something since the last look (from a button, a menu or
+    // the command line): folders the tree shows may have new names. The tree
+    // reads what it shows again, and finds the selected folder under its
+    // new name.
+    if (state_->history.lines.size() != historyShown_) {
+        historyShown_ = state_->history.lines.size();
+        treeModel_->reload();
+    }
     pages_->show(*state_);
     showSelectWindow();
     showRenameList();
@@ -133,25 +141,16 @@ void MainWindow::clearCommandsPressed() {
 
 void MainWindow::pressRename() {
     RenameRun(*state_);
-    showAfterRun();
+    showState();
 }
 
 void MainWindow::pressCopyAs() {
     CopyAsRun(*state_);
-    showAfterRun();
+    showState();
 }
 
 void MainWindow::undo() {
     UndoLastRename(*state_);
-    showAfterRun();
-}
-
-// A run may have renamed folders the tree shows: the tree reads them again,
-// and the selected folder is found under its new name.
-void MainWindow::showAfterRun() {
-    updating_ = true;
-    treeModel_->reload();
-    updating_ = false;
     showState();
 }
 
