@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,9 @@
 #include <QVBoxLayout>
 
 #include "app/AppInfo.h"
+#include "app/DriveList.h"
+#include "app/KeyFilter.h"
+#include "app/TypedChoice.h"
 #include "app/WindowPlacement.h"
 
 namespace tv {
@@ -76,11 +78,12 @@ QWidget* BatchSettingsWindow::buildLeftColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    driveList_ = new QComboBox(column);
+    driveList_ = new DriveList([this] { return main_.fs.ListDrives(); }, column);
     driveList_->setObjectName(QStringLiteral("driveList"));
     driveList_->setAccessibleName(QStringLiteral("Drive"));
     connect(driveList_, &QComboBox::textActivated, this, [this](const QString& text) {
-        if (!showing_) act([&] { form_.changeDrive(text); });
+        // The drive already shown is no change: the tree and lists stay.
+        if (!showing_ && text != form_.drive) act([&] { form_.changeDrive(text); });
     });
     layout->addWidget(driveList_);
 
@@ -153,7 +156,10 @@ QLineEdit* BatchSettingsWindow::addTextBox(QWidget* page, QGridLayout* grid, int
     edit->setObjectName(name);
     edit->setAccessibleName(label);
     if (!tooltip.isEmpty()) edit->setToolTip(tooltip);
-    edit->installEventFilter(this);
+    // The program's one key filter: refused characters beep, keys that type
+    // nothing (Tab, Delete, arrows) pass.
+    edit->installEventFilter(
+        new TypedKeyFilter([this, field](QChar c) { return form_.acceptsKey(field, c); }, nullptr, edit));
     connect(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
         if (!showing_) form_.commands.*value = text;
     });
@@ -174,8 +180,7 @@ QComboBox* BatchSettingsWindow::addChoiceBox(const QString& name, const QString&
     auto* box = new QComboBox(this);
     box->setObjectName(name);
     box->setAccessibleName(accessible);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedChoice(box);
     box->addItems(choices);
     connect(box, &QComboBox::currentTextChanged, this, [this, value](const QString& text) {
         if (!showing_) form_.commands.*value = text;
@@ -385,32 +390,10 @@ void BatchSettingsWindow::open() {
     if (isVisible()) return bringToFront(*this);
     // The mounted drives as they are now.
     showing_ = true;
-    driveList_->clear();
-    driveList_->addItems(main_.fs.ListDrives());
+    static_cast<DriveList*>(driveList_)->reload();
     showing_ = false;
     act([&] { form_.load(main_); });
     showCentred(*this);
-}
-
-bool BatchSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
-    for (const TextBox& box : textBoxes_) {
-        if (box.edit != watched) continue;
-        auto* key = static_cast<QKeyEvent*>(event);
-        QChar typed;
-        if (key->key() == Qt::Key_Backspace)
-            typed = QChar(8);
-        else if (!key->text().isEmpty())
-            typed = key->text().front();
-        else
-            break;   // keys that type nothing pass
-        if (!form_.acceptsKey(box.field, typed)) {
-            QApplication::beep();
-            return true;
-        }
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void BatchSettingsWindow::showTree() {

@@ -34,9 +34,6 @@ public:
 
     const BatchSettingsForm& form() const { return form_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct TextBox {
         QLineEdit* edit;

@@ -9,6 +9,7 @@
 
 #include "app/KeyFilter.h"
 #include "app/Twips.h"
+#include "app/TypedChoice.h"
 #include "runs/CommandPages.h"
 
 namespace tv {
@@ -29,10 +30,10 @@ constexpr double kNumberStep = 330;
 
 CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFrame(parent), state_(state) {
     setObjectName(QStringLiteral("commandPages"));
-    setAccessibleName(QStringLiteral("Rename Commands"));
+    setAccessibleName(QStringLiteral("Command Pages"));
     setFrameShape(QFrame::Box);
 
-    QWidget* text = makePage("TextCommands");
+    QWidget* text = makePage("TextCommands", CommandPage::TextCommands);
     pages_[0] = text;
     addBox(text, 0, kTextStep, CommandField::Prefix, &CommandSet::prefix, "prefixEdit", QStringLiteral("Add Prefix"),
            QStringLiteral("Enter characters to be added to the beginning of the file name."), false);
@@ -54,7 +55,14 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
     extModeCombo_ = addChoice(text, 7, kTextStep, &CommandSet::extMode, "extModeCombo", QString(), extModeChoices(),
                               true);
     placeTwips(extModeCombo_, kLabelLeft, kTop + 7 * kTextStep, kLabelWidth, kBoxHeight);
-    extModeCombo_->setAccessibleName(QStringLiteral("Ext Mode"));
+    extModeCombo_->setAccessibleName(QStringLiteral("Extension mode"));
+    // A choice control is heard by its text and by the label that names it;
+    // this one stands where a label would, so its label is never shown.
+    auto* extModeLabel = new QLabel(QStringLiteral("Extension mode"), text);
+    extModeLabel->setObjectName(QStringLiteral("extModeComboLabel"));
+    extModeLabel->setAccessibleName(extModeLabel->text());
+    extModeLabel->setBuddy(extModeCombo_);
+    extModeLabel->hide();
     addBox(text, 7, kTextStep, CommandField::Ext, &CommandSet::ext, "extEdit", QString(),
            QStringLiteral("Enter characters if you wish to change the extension of the file name."), true);
     caseCombo_ = addChoice(text, 8, kTextStep, &CommandSet::caseMode, "caseCombo", QStringLiteral("Case"),
@@ -64,7 +72,7 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
         emit keyTyped();
     }, caseCombo_));
 
-    QWidget* number = makePage("NumberCommands");
+    QWidget* number = makePage("NumberCommands", CommandPage::NumberCommands);
     pages_[1] = number;
     struct NumberRow {
         CommandField field;
@@ -100,7 +108,7 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
            QStringLiteral("Trailing Text /0's"),
            QStringLiteral("Enter any trailiing text or zero's to be added while numbering."), true);
 
-    QWidget* attrib = makePage("AttributeCommands");
+    QWidget* attrib = makePage("AttributeCommands", CommandPage::AttributeCommands);
     pages_[2] = attrib;
     addCheck(attrib, 300, &CommandSet::setReadOnly, "readOnlyCheck", QStringLiteral("Read Only"));
     addCheck(attrib, 660, &CommandSet::setHidden, "hiddenCheck", QStringLiteral("Hidden"));
@@ -110,10 +118,11 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
              QStringLiteral("Add To Current Attribute Setting"), 2880);
 }
 
-QWidget* CommandPagesWidget::makePage(const char* objectName) {
+QWidget* CommandPagesWidget::makePage(const char* objectName, CommandPage which) {
     auto* page = new QFrame(this);
     page->setObjectName(QString::fromLatin1(objectName));
-    page->setAccessibleName(QString::fromLatin1(objectName));
+    // A page is heard by the heading it shows under.
+    page->setAccessibleName(commandPageHeading(which));
     placeTwips(page, 0, 0, 3000, 3360, HeightRule::Scales);
     return page;
 }
@@ -135,7 +144,7 @@ void CommandPagesWidget::addBox(QWidget* page, int row, double step, CommandFiel
     }
     auto* edit = new QLineEdit(page);
     edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setAccessibleName(label.isEmpty() ? QStringLiteral("Ext") : label);
+    edit->setAccessibleName(label.isEmpty() ? QStringLiteral("Extension") : label);
     edit->setToolTip(tip);
     if (caption) caption->setBuddy(edit);
     placeTwips(edit, kBoxLeft, top, kBoxWidth, kBoxHeight);
@@ -167,8 +176,7 @@ QComboBox* CommandPagesWidget::addChoice(QWidget* page, int row, double step, QS
     combo->setObjectName(QString::fromLatin1(objectName));
     combo->setAccessibleName(label);
     // The text can be typed over; the runs compare it with the list.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedChoice(combo);
     combo->addItems(choices);
     combo->setMinimumContentsLength(4);
     combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);

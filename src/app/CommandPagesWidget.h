@@ -55,7 +55,7 @@ private:
         QCheckBox* box;
     };
 
-    QWidget* makePage(const char* objectName);
+    QWidget* makePage(const char* objectName, CommandPage which);
     void addBox(QWidget* page, int row, double step, CommandField field, QString CommandSet::*member,
                 const char* objectName, const QString& label, const QString& tip, bool fileOnly);
     QComboBox* addChoice(QWidget* page, int row, double step, QString CommandSet::*member, const char* objectName,

@@ -102,6 +102,30 @@ void FolderTreeModel::load(Node* node, const QModelIndex& index) {
     endInsertRows();
 }
 
+void FolderTreeModel::reload() {
+    for (const auto& root : top_->children) reload(root.get());
+}
+
+void FolderTreeModel::reload(Node* node) {
+    if (!node->loaded) return;
+    QStringList paths;
+    if (!fs_.ListSubfolders(node->path, paths).ok()) paths.clear();
+    QStringList shown;
+    for (const auto& child : node->children) shown.append(child->path);
+    if (paths == shown) {
+        for (const auto& child : node->children) reload(child.get());
+        return;
+    }
+    const QModelIndex index = indexOfNode(node);
+    if (!node->children.empty()) {
+        beginRemoveRows(index, 0, static_cast<int>(node->children.size()) - 1);
+        node->children.clear();
+        endRemoveRows();
+    }
+    node->loaded = false;
+    load(node, index);
+}
+
 QModelIndex FolderTreeModel::indexOfFolder(const QString& path) {
     if (top_->children.empty()) return {};
     Node* node = top_->children.front().get();

@@ -22,6 +22,10 @@ public:
 
     void setRootFolder(const QString& root);
     QString rootFolder() const;
+    // Reads the folders opened so far again; a folder whose subfolders
+    // changed (a run renamed them) gets them anew, the others stay as
+    // they are.
+    void reload();
 
     // The index of a folder at or below the root, reading the folders on the
     // way; invalid when the folder is not there.
@@ -49,6 +53,7 @@ private:
     Node* nodeOf(const QModelIndex& index) const;
     QModelIndex indexOfNode(Node* node) const;
     void load(Node* node, const QModelIndex& index);
+    void reload(Node* node);
 
     FileSystem& fs_;
     std::unique_ptr<Node> top_;   // holds the root folder as its only child

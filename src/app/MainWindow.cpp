@@ -12,7 +12,9 @@
 #include "app/AboutWindow.h"
 #include "app/AppInfo.h"
 #include "app/CommandPagesWidget.h"
+#include "app/FolderTreeModel.h"
 #include "app/Icons.h"
+#include "app/KeyFilter.h"
 #include "app/Twips.h"
 #include "app/WindowPlacement.h"
 #include "platform/HomeFolder.h"
@@ -63,6 +65,7 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     buildCommandArea();
     buildStatusArea();
     buildMenus();
+    (new MenuShortcutsFirst(this))->installOnBoxes();
     // A fixed border: the window is as large as its content and the menus.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     status_.attach(statusText_, progressBar_);
@@ -96,6 +99,14 @@ MainWindow::~MainWindow() {
 
 void MainWindow::showState() {
     updating_ = true;
+    // A run renamed something since the last look (from a button, a menu or
+    // the command line): folders the tree shows may have new names. The tree
+    // reads what it shows again, and finds the selected folder under its
+    // new name.
+    if (state_->history.lines.size() != historyShown_) {
+        historyShown_ = state_->history.lines.size();
+        treeModel_->reload();
+    }
     pages_->show(*state_);
     showSelectWindow();
     showRenameList();
@@ -163,6 +174,9 @@ void MainWindow::showAbout() {
         about_ = new AboutWindow(this);
         about_->setAttribute(Qt::WA_DeleteOnClose);
         connect(about_, &AboutWindow::homePageRequested, this, &MainWindow::homePageRequested);
+        // Centred on the screen, not over the main window as a dialog would be.
+        showCentred(*about_);
+        return;
     }
     bringToFront(*about_);
 }

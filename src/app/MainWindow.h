@@ -120,6 +120,7 @@ private:
     std::function<void()> exit_;
     bool updating_ = false;   // the window itself is changing what it shows
     bool exiting_ = false;
+    qsizetype historyShown_ = 0;   // history lines when the tree was last read
 
     QWidget* content_ = nullptr;
     // Select window

@@ -13,6 +13,7 @@
 #include "app/Icons.h"
 #include "app/MainWindow.h"
 #include "app/Twips.h"
+#include "runs/CommandPages.h"
 
 namespace tv {
 
@@ -38,6 +39,9 @@ void MainWindow::buildCommandArea() {
         pageButtons_[i] = button(captions[i], content_, objects[i]);
         placeTwips(pageButtons_[i], lefts[i], 465, 750, 315);
         const CommandPage page = pages[i];
+        // Heard as what it does: it switches the command pages.
+        pageButtons_[i]->setAccessibleDescription(QStringLiteral("Shows the ") + commandPageHeading(page) +
+                                                  QStringLiteral(" page"));
         connect(pageButtons_[i], &QPushButton::clicked, this, [this, page] { showPage(page); });
     }
 
@@ -90,7 +94,9 @@ void MainWindow::buildCommandArea() {
     homePageLink_ = new QLabel(content_);
     homePageLink_->setObjectName(QStringLiteral("homePageLink"));
     const QString homePage = homePageAddress();
-    homePageLink_->setAccessibleName(homePage);
+    // Heard by what it opens; the address is its description.
+    homePageLink_->setAccessibleName(QStringLiteral("TessaVane Home Page"));
+    homePageLink_->setAccessibleDescription(homePage);
     homePageLink_->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(homePage.toHtmlEscaped()));
     homePageLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     homePageLink_->setToolTip(QStringLiteral("Click Here To \"Browse\" To The Tessavane Home Page."));

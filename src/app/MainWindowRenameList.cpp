@@ -13,6 +13,14 @@
 
 namespace tv {
 
+namespace {
+
+QString countName(const SelectionView& view) {
+    return view.countLabel.isEmpty() ? view.countCaption : view.countCaption + QLatin1Char(' ') + view.countLabel;
+}
+
+}  // namespace
+
 void MainWindow::buildRenameList() {
     struct ButtonSpec {
         QPushButton** button;
@@ -108,7 +116,7 @@ void MainWindow::buildRenameList() {
     placeTwips(countCaption_, 4560, 5820, 1275, 255);
     countLabel_ = new QLabel(content_);
     countLabel_->setObjectName(QStringLiteral("countLabel"));
-    countLabel_->setAccessibleName(QStringLiteral("Count"));
+    countLabel_->setAccessibleName(countName(state_->selection.view));
     countLabel_->setFrameShape(QFrame::Box);
     countLabel_->setAlignment(Qt::AlignCenter);
     placeTwips(countLabel_, 5865, 5820, 555, 255);
@@ -138,11 +146,13 @@ void MainWindow::showRenameListView() {
         shown->selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
     else
         shown->selectionModel()->clear();
-    shown->setToolTip(view.renameListTooltip);
+    fileRenameList_->setToolTip(view.renameListTooltip);
+    folderRenameList_->setToolTip(view.folderRenameTooltip);
     countCaption_->setText(view.countCaption);
     countCaption_->setAccessibleName(view.countCaption);
     countLabel_->setText(view.countLabel);
-    // Screen readers hear the number as the label's description.
+    // Heard with its caption: "Selected Files 3".
+    countLabel_->setAccessibleName(countName(view));
     countLabel_->setAccessibleDescription(view.countLabel);
     removeButton_->setEnabled(view.removeEnabled);
     removeAllButton_->setEnabled(view.removeAllEnabled);

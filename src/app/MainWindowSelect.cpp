@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include "app/DriveList.h"
 #include "app/FolderTreeModel.h"
 #include "app/Icons.h"
 #include "app/ListModels.h"
@@ -40,14 +41,16 @@ void placeSizedToText(QLabel* label, double left, double top, double height) {
 void MainWindow::buildSelectWindow() {
     Selection& sel = state_->selection;
 
-    driveCombo_ = new QComboBox(content_);
+    driveCombo_ = new DriveList([this] { return state_->fs.ListDrives(); }, content_);
     driveCombo_->setObjectName(QStringLiteral("driveCombo"));
     driveCombo_->setAccessibleName(QStringLiteral("Drive"));
-    for (const QString& drive : state_->fs.ListDrives()) driveCombo_->addItem(driveIcon(), drive);
     placeTwips(driveCombo_, -15, 120, 1815, 315, HeightRule::Scales);
     connect(driveCombo_, &QComboBox::activated, this, [this](int index) {
-        if (updating_) return;
-        state_->selection.ChangeDrive(driveCombo_->itemText(index));
+        // Picking the drive already shown changes nothing: the tree, a
+        // recursive search's results and the selections stay.
+        const QString drive = driveCombo_->itemText(index);
+        if (updating_ || drive == state_->selection.driveText) return;
+        state_->selection.ChangeDrive(drive);
         showState();
     });
 

@@ -27,6 +27,10 @@ void QtStatusReporter::setStatusText(const QString& text) {
     text_ = text;
     if (label_) {
         label_->setText(text);
+        // A screen reader reads the status bar by the names of what it holds,
+        // and hears of each new text by the name's change event; the status
+        // bar itself keeps the name "Status".
+        label_->setAccessibleName(text.isEmpty() ? QStringLiteral("Status") : text);
         label_->setAccessibleDescription(text);
     }
     if (unattended_ && changed) {

@@ -21,7 +21,9 @@ namespace tv {
 struct CommandPageView {
     QString heading = QStringLiteral("Rename Commands");
     bool simulationEnabled = true;   // the "Simulation Mode" box
-    bool clearEnabled = false;       // the "Clear Commands" button
+    // The "Clear Commands" button. Clearing is always safe, and a command
+    // chosen with the mouse or loaded from a setting must be clearable too.
+    bool clearEnabled = true;
 };
 
 struct AppState {

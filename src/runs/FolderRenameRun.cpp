@@ -60,6 +60,10 @@ private:
         }
         if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
         ++*count;
+        // Only the folder's own name changes on disk, whatever case the list
+        // shows for its parents.
+        const QString parent = paths.from.left(paths.from.lastIndexOf(QLatin1Char('/')) + 1);
+        s_.selection.folderRenamed(paths.from, parent + lastComponent(paths.to));
         s_.selection.renameList.replaceFolder(i, paths.to);
         s_.history.appendRename(paths.from, paths.to);
         return RunOutcome::Continue;

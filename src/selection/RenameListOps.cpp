@@ -130,9 +130,27 @@ void Selection::folderInserted(std::size_t at) {
 
 void Selection::clearFolderList() {
     renameList.clearFolders();
+    view.folderRenameTooltip.clear();
     if (renameList.mode() != ListMode::Folders) return;
+    // What is shown with the list follows it: an empty list has nothing to
+    // remove and a count of 0.
     view.renameListSelected = -1;
     view.removeEnabled = false;
+    view.removeAllEnabled = false;
+    view.countLabel = QStringLiteral("0");
+}
+
+// A folder at or above the one the tree shows was renamed: the tree keeps
+// showing the same folder under its new path.
+void Selection::folderRenamed(const QString& from, const QString& to) {
+    auto follow = [&](QString& path) {
+        if (path == from)
+            path = to;
+        else if (path.startsWith(from + QLatin1Char('/')))
+            path = to + path.mid(from.size());
+    };
+    follow(selectedFolder);
+    follow(listedFolder);
 }
 
 // End of every add, for the list of the current mode.
@@ -170,7 +188,7 @@ void Selection::RemoveSelected() {
     view.renameListSelected = -1;
     view.countLabel = QString::number(count - 1);
     view.removeEnabled = false;
-    view.renameListTooltip.clear();
+    shownRenameTooltip().clear();
 }
 
 void Selection::RemoveAll() {
@@ -187,7 +205,11 @@ void Selection::RemoveAll() {
     view.removeAllEnabled = false;
     view.removeEnabled = false;
     view.renameListSelected = -1;
-    view.renameListTooltip.clear();
+    shownRenameTooltip().clear();
+}
+
+QString& Selection::shownRenameTooltip() {
+    return renameList.mode() == ListMode::Files ? view.renameListTooltip : view.folderRenameTooltip;
 }
 
 void Selection::clickRenameEntry(int index, bool attributePageShown, CommandSet& commands) {
@@ -198,11 +220,11 @@ void Selection::clickRenameEntry(int index, bool attributePageShown, CommandSet&
     view.countLabel = QString::number(count);
     view.removeEnabled = valid;
     if (!valid) {
-        view.renameListTooltip.clear();
+        shownRenameTooltip().clear();
         return;
     }
     const auto i = static_cast<std::size_t>(index);
-    view.renameListTooltip = files ? renameList.files()[i].fullPath : renameList.folders()[i].path;
+    shownRenameTooltip() = files ? renameList.files()[i].fullPath : renameList.folders()[i].path;
     if (!files || !attributePageShown) return;
     // A file that is gone or cannot be read leaves the boxes as they were.
     std::uint32_t bits = 0;

@@ -27,16 +27,20 @@ struct SelectionView {
     QString countLabel;                 // empty until the first operation sets it
     bool removeEnabled = false;
     bool removeAllEnabled = false;
-    QString renameListTooltip;
+    // Each rename list keeps its own tooltip: the path last clicked in it.
+    QString renameListTooltip;          // the file rename list's
+    QString folderRenameTooltip;        // the folder rename list's
     QString selectListTooltip;          // the file select list's
     QString folderSelectTooltip;        // the folder select list's
     // Ext, Ext Mode, the number page's boxes and captions and the five
     // attribute boxes: disabled while folders are shown.
     bool fileOnlyFieldsEnabled = true;
     // The Rename and Copy As buttons. The mode switch sets them here; typing
-    // into the command boxes and the page buttons change them too.
-    bool renameEnabled = false;
-    bool copyAsEnabled = false;
+    // into the command boxes and the page buttons change them too. The window
+    // starts on the text page in the state its "Files" button gives, so a
+    // first command picked with the mouse can be run.
+    bool renameEnabled = true;
+    bool copyAsEnabled = true;
     // At most one selected entry, by its position in the shown list; every
     // operation that inserts above it or empties the list keeps it on the
     // entry the user clicked.
@@ -82,6 +86,9 @@ public:
     // Empties the folder list outside the operations above (the folder run
     // does); the selection goes with it when that list is shown.
     void clearFolderList();
+    // A run renamed the folder from on disk to to: the selected and the
+    // listed folder follow it when they are that folder or inside it.
+    void folderRenamed(const QString& from, const QString& to);
     void updateRenameListExtent();   // the shown rename list's extent
     void updateFolderListExtent();   // the folder rename list's extent
 
@@ -108,6 +115,8 @@ private:
     // A folder went into the folder list at position at.
     void folderInserted(std::size_t at);
     void updateFileListExtent();
+    // The tooltip of the rename list of the current mode.
+    QString& shownRenameTooltip();
     void updateSelectListExtents();
     void addFiles(bool selectedOnly);
     void addFolders(bool selectedOnly);

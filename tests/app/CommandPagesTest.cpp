@@ -107,21 +107,21 @@ TEST_F(CommandPagesTest, BackspaceWorksInADigitsOnlyBoxAndTheStateFollowsTheTypi
 
 TEST_F(CommandPagesTest, TypingEnablesTheButtonsItShould) {
     window->show();
-    // An empty list: a command box enables only Clear Commands, even for a
-    // refused key; a box that gives no command enables nothing.
-    QTest::keyClicks(edit("removeEdit"), "3");
-    EXPECT_FALSE(enabled("clearButton"));
-    QTest::keyClicks(edit("prefixEdit"), ".");
-    EXPECT_TRUE(enabled("clearButton"));
-    EXPECT_FALSE(enabled("renameButton"));
-    EXPECT_FALSE(enabled("copyAsButton"));
-
-    // With a file listed the Number page disables Copy As, and a digit in
-    // Prefix# enables it again.
-    listOneFile();
+    // The Number page disables Copy As. With an empty list a command box
+    // does not enable it again.
     button("numberPageButton")->click();
     EXPECT_FALSE(enabled("copyAsButton"));
     QTest::keyClicks(edit("prefixNumEdit"), "1");
+    EXPECT_FALSE(enabled("copyAsButton"));
+    EXPECT_TRUE(enabled("clearButton"));
+
+    // With a file listed a box that gives no command enables nothing; a
+    // command box does, even for a refused key.
+    listOneFile();
+    button("numberPageButton")->click();
+    QTest::keyClicks(edit("endNumEdit"), "3");
+    EXPECT_FALSE(enabled("copyAsButton"));
+    QTest::keyClicks(edit("prefixNumEdit"), "x");
     EXPECT_TRUE(enabled("copyAsButton"));
     EXPECT_TRUE(enabled("renameButton"));
 }

@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 program, grabber, work = sys.argv[1:4]
 shot = sys.argv[4] if len(sys.argv) > 4 else ""
@@ -29,9 +30,17 @@ with open(os.path.join(store, "Vyx.conf"), "w") as f:
     f.write("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
 
 
+def pump():
+    """Delivers the accessibility events that have come in."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def deadline_loop(what, seconds, probe):
     end = time.time() + seconds
     while time.time() < end:
+        pump()
         try:
             found = probe()
         except Exception:  # the tree may change while it is read
@@ -40,6 +49,19 @@ def deadline_loop(what, seconds, probe):
             return found
         time.sleep(0.2)
     raise SystemExit("timed out waiting for " + what)
+
+
+# What a screen reader hears of the status text: each change comes as an
+# event, and the text is read from its source.
+heard = []
+
+
+def status_changed(event):
+    try:
+        if event.source.parent.getRoleName() == "status bar":
+            heard.append(event.source.name)
+    except Exception:
+        pass
 
 
 def find(node, role, name):
@@ -105,8 +127,24 @@ try:
     deadline_loop("the folder's files", 20, lambda: children(files) == names)
 
     add_all.queryAction().doAction(0)
-    count = control("label", "Count")
-    deadline_loop("the count", 10, lambda: count.description == "3")
+    # The count is heard with its caption.
+    control("label", "Selected Files 3", 10)
+
+    # A first action with the mouse only: a case picked from the Case list
+    # leaves Rename enabled; Clear Commands puts the case back.
+    # A choice control is heard by its text, and by its label's name.
+    case = control("combo box", "Leave As Is")
+    box = case.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width - 6), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+    upper = deadline_loop("the Case list", 10,
+                          lambda: (lambda n: n if n and showing(n) else None)(find(case, "list item", "UPPER CASE")))
+    click(upper)
+    deadline_loop("UPPER CASE chosen", 10, lambda: case.name == "UPPER CASE")
+    rename = control("push button", "Rename")
+    if not rename.getState().contains(pyatspi.STATE_ENABLED):
+        raise SystemExit("Rename is disabled after a case was picked with the mouse")
+    click(control("push button", "Clear Commands"))
 
     # Typed as a user types, so the key filter and the enabling run: the
     # refused "." beeps and is dropped.
@@ -115,8 +153,8 @@ try:
     subprocess.run(["xdotool", "type", "--delay", "50", "new.x_"], check=True)
     deadline_loop("the typed prefix", 10, lambda: text_of(prefix) == "newx_")
 
-    rename = control("push button", "Rename")
     deadline_loop("Rename enabled", 10, lambda: rename.getState().contains(pyatspi.STATE_ENABLED))
+    pyatspi.Registry.registerEventListener(status_changed, "object:property-change:accessible-name")
     click(rename)
     yes = deadline_loop("the question's Yes", 20,
                         lambda: find(app(), "push button", "&Yes") or find(app(), "push button", "Yes"))
@@ -124,10 +162,22 @@ try:
 
     want = ["newx_alpha.txt", "newx_beta.txt", "newx_gamma.log"]
     deadline_loop("the renamed files", 20, lambda: sorted(os.listdir(folder)) == want)
-    status = control("label", "Status")
-    deadline_loop("the status text", 10, lambda: status.description == "3 File(s) Renamed Successfully")
+    # The status bar holds the status text, heard by its name.
+    status = control("status bar", "Status")
+    deadline_loop("the status text", 10, lambda: status.getChildAtIndex(0).name == "3 File(s) Renamed Successfully")
     renamed = control("list", "Rename List Window")
     deadline_loop("the renamed list", 10, lambda: children(renamed) == want)
+    deadline_loop("the status-change event", 10, lambda: "3 File(s) Renamed Successfully" in heard)
+
+    # Ctrl+U typed in a text box runs Edit > Undo; the box keeps its text.
+    click(prefix)
+    subprocess.run(["xdotool", "key", "ctrl+u"], check=True)
+    yes = deadline_loop("the undo question's Yes", 20,
+                        lambda: find(app(), "push button", "&Yes") or find(app(), "push button", "Yes"))
+    click(yes)
+    deadline_loop("the undone files", 20, lambda: sorted(os.listdir(folder)) == names)
+    if text_of(prefix) != "newx_":
+        raise SystemExit("Ctrl+U changed Add Prefix to %r" % text_of(prefix))
 
     if shot:
         time.sleep(0.5)

@@ -148,6 +148,7 @@ TEST_F(Browsing, ToggleFolderModeThereAndBack) {
     c.incBy = "5";
     c.setHidden = true;
     c.extMode = "Add Ext.";
+    sel.view.renameEnabled = false;   // a state for Rename to keep
 
     sel.ToggleFolderMode(c);
     EXPECT_EQ(sel.renameList.mode(), ListMode::Folders);

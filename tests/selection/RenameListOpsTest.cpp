@@ -276,7 +276,8 @@ TEST_F(RenameListOps, RemoveInFoldersModeRemovesFromTheFolderList) {
     ASSERT_EQ(folderPaths(), (QStringList{"/a/b", "/a", "/c"}));
     CommandSet c;
     sel.clickRenameEntry(1, true, c);
-    EXPECT_EQ(sel.view.renameListTooltip, "/a");
+    EXPECT_EQ(sel.view.folderRenameTooltip, "/a");
+    EXPECT_TRUE(sel.view.renameListTooltip.isEmpty());
     sel.RemoveSelected();
     EXPECT_EQ(folderPaths(), (QStringList{"/a/b", "/c"}));
     EXPECT_EQ(sel.view.countLabel, "2");
@@ -319,7 +320,7 @@ TEST_F(RenameListOps, RemoveAllEmptiesOnlyTheCurrentList) {
     EXPECT_EQ(sel.view.countLabel, "0");
     EXPECT_FALSE(sel.view.removeAllEnabled);
     EXPECT_FALSE(sel.view.removeEnabled);
-    EXPECT_TRUE(sel.view.renameListTooltip.isEmpty());
+    EXPECT_TRUE(sel.view.folderRenameTooltip.isEmpty());
     EXPECT_EQ(sel.view.folderRenameExtent, 0);
     EXPECT_GT(sel.view.fileRenameExtent, 0);
 
