@@ -170,6 +170,13 @@ void RunBatchSetting(BatchRun& run, const QString& section) {
 }
 
 QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs) {
+    // However the run ends, also on a setting that stopped with its error
+    // while messages were off, the program that stays open asks again as
+    // the user chose.
+    struct RestoreMessages {
+        Preferences& prefs;
+        ~RestoreMessages() { prefs.messagesEnabled = prefs.messagesPreferred; }
+    } restore{run.state.prefs};
     const QStringList args = splitCommandLine(commandLine, MaxArgs.value_or(100));
     if (args.isEmpty()) {
         if (run.unattended) run.host.exitProgram();
