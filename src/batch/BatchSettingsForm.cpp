@@ -289,6 +289,13 @@ void BatchSettingsForm::GetSetting() {
                     QStringLiteral("TessaVane Warning"), PromptButtons::Ok, PromptIcon::Error);
         return;
     }
+    // There but unreadable: every value would read as empty and wipe the
+    // window, so nothing is loaded.
+    if (!file_.readable()) {
+        lastRead_.clear();
+        getSettingError();
+        return;
+    }
     if (filter != QStringLiteral("*.*")) setFilter(QStringLiteral("*.*"));
     const QString section = settingName;
     auto read = [&](const char* key) {

@@ -32,6 +32,11 @@ public:
         setFilter(QStringLiteral("*.*"));
         selection.RemoveAll();
 
+        // A file that is there but cannot be read (a FIFO would even make
+        // the run wait for good) is a problem with the settings file, not a
+        // setting that was never saved.
+        if (!run_.file.readable()) throw CannotSelect{};
+
         const QString drive = read("Drive");
         if (!drive.isEmpty() && drive != selection.driveText) selection.ChangeDrive(drive);
 

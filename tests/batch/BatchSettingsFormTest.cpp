@@ -3,6 +3,7 @@
 #include "support/NoSimulation.h"
 #include "batch/BatchSettingsForm.h"
 #include "platform/PosixFileSystem.h"
+#include "support/Fifo.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -230,6 +231,25 @@ TEST_F(BatchSettingsFormTest, TypedNamesAndSettingHundredSaveAndLoad) {
         EXPECT_EQ(form.commands.suffix, name);
         EXPECT_EQ(file.read(name.toLower(), "Suffix"), name);
     }
+}
+
+// A FIFO where the file should be: neither Get nor Save waits for it, and
+// Get loads nothing instead of emptying the window.
+TEST_F(BatchSettingsFormTest, GetAndSaveRefuseASettingsFileThatCannotBeRead) {
+    open();
+    form.commands.prefix = "kept";
+    FifoWithWriter fifo(file.path(), "[Setting #1]\nPrefix=from the fifo\n");
+    ASSERT_TRUE(fifo.made());
+    prompt.then(PromptAnswer::Ok);
+    form.GetSetting();
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    expectMessage(0, "Can't Find  or Problem With " + file.path(), "Error Getting Setting", PromptIcon::Error);
+    EXPECT_EQ(form.commands.prefix, "kept");
+
+    prompt.then(PromptAnswer::Ok);
+    form.SaveSetting();
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    expectMessage(1, "Can't Find or Problem With " + file.path(), "Error Saving Setting", PromptIcon::Error);
 }
 
 TEST_F(BatchSettingsFormTest, GetWithoutAFileOrWithAMissingFolder) {

@@ -1,6 +1,7 @@
 #include "BatchRunFixture.h"
 
 #include "batch/ErrorCountingPrompt.h"
+#include "support/Fifo.h"
 
 namespace tv::test {
 namespace {
@@ -229,6 +230,20 @@ TEST_F(CommandLineRunTest, AMissingFolderStopsThatSettingOnlyAndTheSwitchReturns
     state.prefs.messagesPreferred = false;
     run("2");
     EXPECT_FALSE(state.prefs.messagesEnabled);
+}
+
+// A FIFO where the settings file should be would make the run wait for a
+// writer for good; it is the setting's error instead, and the run goes on.
+TEST_F(CommandLineRunTest, ASettingsFileThatIsNoRegularFileIsTheSettingsError) {
+    files.makeFile("a.txt");
+    FifoWithWriter fifo(file.path(), "[Setting #1]\nDir=" + work.toUtf8() + "\nPrefix=x_\nRename=Yes\nDisplay Tab=Rename\n");
+    ASSERT_TRUE(fifo.made());
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    run("1 1");
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[0].text, "Can't Find  or Problem With TessaVane.ini File ");
+    EXPECT_EQ(prompt.asked()[0].title, "Error Getting Setting");
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
 }
 
 TEST_F(CommandLineRunTest, RecurseThenFoldersMode) {
