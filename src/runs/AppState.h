@@ -22,6 +22,11 @@ struct CommandPageView {
     QString heading = QStringLiteral("Rename Commands");
     bool simulationEnabled = true;   // the "Simulation Mode" box
     bool clearEnabled = false;       // the "Clear Commands" button
+    // The entry each of the four choice lists has selected (Mode, Ext Mode,
+    // Case, WhileAddingNumb), which typing over a list's text leaves as it
+    // was; the commands hold the text as typed. The batch settings window
+    // opens with these entries.
+    CommandSet selectedChoices;
 };
 
 struct AppState {

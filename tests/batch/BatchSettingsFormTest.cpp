@@ -45,7 +45,8 @@ TEST_F(BatchSettingsFormTest, OpensFromTheMainWindow) {
     main.page = CommandPage::AttributeCommands;
     main.commands.prefix = "pre";
     main.commands.incBy = "";
-    main.commands.mode = "All Occurrences";
+    main.commands.mode = "All Occurrences";   // chosen from the list
+    main.pageView.selectedChoices.mode = "All Occurrences";
     main.commands.setHidden = true;
     main.simulationMode = true;
     store.write("Auto Exit", "Auto Exit", "True");
@@ -328,6 +329,37 @@ TEST_F(BatchSettingsFormTest, DoneStoresAutoExit) {
     form.closeAfter = false;
     form.Done();
     EXPECT_EQ(store.read("Auto Exit", "Auto Exit", "?"), "False");
+}
+
+// Back on the last good drive after an unavailable one, the selector shows
+// the mount point as the drive list has it, and a save writes that.
+TEST_F(BatchSettingsFormTest, AnUnavailableDriveGoesBackToTheMountPointsOwnText) {
+    open();
+    form.changeDrive(files.path());
+    ASSERT_EQ(form.drive, files.path());
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    form.changeDrive(files.folder() + "gone");
+    EXPECT_EQ(prompt.asked()[0].text, files.folder() + "gone/ is unavailable.");
+    EXPECT_EQ(form.drive, files.path());
+    EXPECT_EQ(form.treeRoot, files.folder());
+    form.SaveSetting();
+    EXPECT_EQ(saved("Drive"), files.path());
+    main.selection.ChangeDrive("/");
+}
+
+// The choice lists open on the entries the main window's lists have
+// selected; a text typed over one of them is not an entry.
+TEST_F(BatchSettingsFormTest, OpensWithTheMainWindowsSelectedChoicesNotTheirTypedText) {
+    main.commands.mode = "All";
+    main.commands.caseMode = "UPPER";
+    main.pageView.selectedChoices.mode = "All Occurrences";
+    open();
+    EXPECT_EQ(form.commands.mode, "All Occurrences");
+    EXPECT_EQ(form.commands.caseMode, "Leave As Is");
+    prompt.then(PromptAnswer::Ok);
+    form.SaveSetting();
+    EXPECT_EQ(saved("Mode"), "All Occurrences");
+    EXPECT_EQ(saved("Case"), "Leave As Is");
 }
 
 }  // namespace
