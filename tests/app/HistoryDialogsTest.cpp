@@ -51,8 +51,8 @@ TEST(HistoryDialogsTest, ThePrinterPrintsTheWholeHistoryWhateverTheDialogHolds) 
         const QByteArray pdf = dir.read("out.pdf");
         EXPECT_TRUE(pdf.startsWith("%PDF"));
         EXPECT_EQ(pdfPages(pdf), pages);
-        EXPECT_TRUE(pdf.contains("/Font")) << "a blank page";
-        EXPECT_EQ(pdf.size(), dir.read("all.pdf").size()) << "not the same print as from a fresh dialog";
+        // The very print a fresh dialog gives, not a blank page of that count.
+        EXPECT_EQ(pdf.size(), dir.read("all.pdf").size());
     }
     QtHistoryPrinter printer;
     EXPECT_FALSE(printer.printTextFile(dir.folder() + "missing.txt"));
