@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,7 +16,9 @@
 
 #include "app/AppInfo.h"
 #include "app/DriveList.h"
+#include "app/FolderTreeModel.h"
 #include "app/KeyFilter.h"
+#include "app/ListModels.h"
 #include "app/TypedChoice.h"
 #include "app/WindowPlacement.h"
 
@@ -87,19 +88,19 @@ QWidget* BatchSettingsWindow::buildLeftColumn() {
     });
     layout->addWidget(driveList_);
 
-    folderModel_ = new QFileSystemModel(this);
-    folderModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    // The drive's root is the tree's one top entry, so it can be chosen
+    // again after a subfolder was.
+    folderModel_ = new FolderTreeModel(main_.fs, this);
     folderTree_ = new QTreeView(column);
     folderTree_->setObjectName(QStringLiteral("folderTree"));
     folderTree_->setAccessibleName(QStringLiteral("Folders"));
     folderTree_->setModel(folderModel_);
-    for (int c = 1; c < folderModel_->columnCount(); ++c) folderTree_->hideColumn(c);
     folderTree_->header()->hide();
     folderTree_->setMinimumSize(200, 320);
     connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (showing_ || !current.isValid()) return;
-                const QString path = folderModel_->filePath(current);
+                const QString path = folderModel_->folderOf(current);
                 act([&] { form_.selectFolder(path); });
             });
     layout->addWidget(folderTree_, 1);
@@ -125,6 +126,11 @@ QWidget* BatchSettingsWindow::buildMiddleColumn() {
     for (QListWidget* list : {filePreview_, folderPreview_}) {
         // For display only: nothing in them can be selected.
         list->setSelectionMode(QAbstractItemView::NoSelection);
+        // Rows as wide as the extent the form works out, so the horizontal
+        // scroll bar covers exactly that.
+        list->setItemDelegate(new ExtentDelegate(list));
+        list->setUniformItemSizes(true);
+        list->setTextElideMode(Qt::ElideNone);
         list->setMinimumSize(200, 260);
         layout->addWidget(list, 1);
     }
@@ -397,15 +403,25 @@ void BatchSettingsWindow::open() {
 }
 
 void BatchSettingsWindow::showTree() {
-    if (folderModel_->rootPath() != form_.treeRoot && !form_.treeRoot.isEmpty()) {
-        folderModel_->setRootPath(form_.treeRoot);
-        folderTree_->setRootIndex(folderModel_->index(form_.treeRoot));
+    if (folderModel_->rootFolder() != form_.treeRoot && !form_.treeRoot.isEmpty()) {
+        folderModel_->setRootFolder(form_.treeRoot);
+        folderTree_->expand(folderModel_->index(0, 0));
     }
-    const QModelIndex selected = folderModel_->index(form_.treeFolder);
+    const QModelIndex selected = folderModel_->indexOfFolder(form_.treeFolder);
     if (selected.isValid() && folderTree_->currentIndex() != selected) {
+        for (QModelIndex up = selected.parent(); up.isValid(); up = up.parent()) folderTree_->expand(up);
         folderTree_->setCurrentIndex(selected);
         folderTree_->scrollTo(selected);
     }
+}
+
+// The list's rows take the extent; uniform rows are measured once, so the
+// view measures again when it changes.
+void BatchSettingsWindow::showExtent(QListWidget* list, int extent) {
+    auto* delegate = static_cast<ExtentDelegate*>(list->itemDelegate());
+    if (delegate->extent() == extent) return;
+    delegate->setExtent(extent);
+    list->doItemsLayout();
 }
 
 void BatchSettingsWindow::showForm() {
@@ -419,6 +435,8 @@ void BatchSettingsWindow::showForm() {
     previewCaption_->setAccessibleName(f.previewCaption);
     setItems(filePreview_, f.filePreview);
     setItems(folderPreview_, f.folderPreview);
+    showExtent(filePreview_, f.filePreviewExtent);
+    showExtent(folderPreview_, f.folderPreviewExtent);
     filePreview_->setVisible(!f.folderPreviewShown);
     folderPreview_->setVisible(f.folderPreviewShown);
     if (filter_->text() != f.filter) filter_->setText(f.filter);

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QFileSystemModel;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -21,6 +20,8 @@ class QTreeView;
 // batch settings. It shows a BatchSettingsForm and passes its events on;
 // nothing here renames anything or changes the main window.
 namespace tv {
+
+class FolderTreeModel;
 
 // No signals of its own, so it needs no meta-object code.
 class BatchSettingsWindow : public QWidget {
@@ -61,6 +62,7 @@ private:
     // Shows the form's values; the widgets' own signals are held back.
     void showForm();
     void showTree();
+    void showExtent(QListWidget* list, int extent);
     // Runs an operation of the form and shows the result.
     template <typename F>
     void act(F&& operation) {
@@ -74,7 +76,7 @@ private:
 
     QComboBox* driveList_ = nullptr;
     QTreeView* folderTree_ = nullptr;
-    QFileSystemModel* folderModel_ = nullptr;
+    FolderTreeModel* folderModel_ = nullptr;
     QCheckBox* recurse_ = nullptr;
     QLabel* previewCaption_ = nullptr;
     QListWidget* filePreview_ = nullptr;

@@ -184,6 +184,9 @@ QComboBox* CommandPagesWidget::addChoice(QWidget* page, int row, double step, QS
     placeTwips(combo, kBoxLeft, top, kBoxWidth, kBoxHeight);
     connect(combo, &QComboBox::currentTextChanged, this,
             [this, member](const QString& text) { state_.commands.*member = text; });
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, member, combo](int index) {
+        if (index >= 0) state_.pageView.selectedChoices.*member = combo->itemText(index);
+    });
     choices_.push_back(Choice{member, combo, caption, fileOnly});
     return combo;
 }
@@ -225,7 +228,10 @@ void CommandPagesWidget::show(const AppState& state) {
         const QSignalBlocker block(choice.combo);
         const QString& value = state.commands.*choice.member;
         const int index = choice.combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (index >= 0) choice.combo->setCurrentIndex(index);
+        if (index >= 0) {
+            choice.combo->setCurrentIndex(index);
+            state_.pageView.selectedChoices.*choice.member = choice.combo->itemText(index);
+        }
         if (choice.combo->currentText() != value) choice.combo->setEditText(value);
         // Show the start of a text wider than the box, not its end.
         if (!choice.combo->lineEdit()->hasFocus()) choice.combo->lineEdit()->setCursorPosition(0);
@@ -236,7 +242,7 @@ void CommandPagesWidget::show(const AppState& state) {
     }
     for (const Check& check : checks_) {
         check.box->setChecked(state.commands.*check.member);
-        check.box->setEnabled(fileOnly);
+        check.box->setEnabled(state.selection.view.attributeBoxesEnabled);
     }
     for (int i = 0; i < 3; ++i) pages_[i]->setVisible(static_cast<int>(state.page) == i);
 }

@@ -46,15 +46,22 @@ bool QtHistoryPrinter::printTextFile(const QString& path) {
     QString text = QString::fromUtf8(file.readAll());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     // Only the printer picked in the dialog counts: the whole history is
-    // printed once, upright, whatever pages, copies or orientation were set.
-    printer_.setPrintRange(QPrinter::AllPages);
-    printer_.setCopyCount(1);
-    printer_.setPageOrientation(QPageLayout::Portrait);
+    // printed once, upright, whatever pages, copies or orientation the
+    // dialog holds. A fresh printer takes nothing else from it, not even the
+    // page numbers of a range (they would stay with the dialog's printer).
+    QPrinter out;
+    out.setPageOrientation(QPageLayout::Portrait);
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        out.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        out.setPrinterName(printer_.printerName());
+    }
+    if (!printer_.outputFileName().isEmpty()) out.setOutputFileName(printer_.outputFileName());
     QTextDocument document;
     document.setDefaultFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     document.setPlainText(text);
-    document.print(&printer_);
-    return printer_.printerState() != QPrinter::Error;
+    document.print(&out);
+    return out.printerState() != QPrinter::Error;
 }
 
 }  // namespace tv

@@ -33,7 +33,8 @@ public:
     virtual ~HistoryPrinter() = default;
     // The print dialog: false when the user cancels.
     virtual bool choosePrinter(QWidget* parent) = 0;
-    // Prints the text of a file on the printer chosen last. False on failure.
+    // Prints the whole text of a file, once, on the printer chosen last
+    // (whatever pages or copies were asked for). False on failure.
     virtual bool printTextFile(const QString& path) = 0;
 };
 

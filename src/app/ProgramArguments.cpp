@@ -20,7 +20,8 @@ QString helpText(const QString& batchSettingsFile) {
                "batch setting \"Setting #\" with that number, in the order given, with questions\n"
                "switched off; other numbers are skipped. The settings are made in Settings >\n"
                "Set Batch Settings. With \"Close After last Rename Command\" checked there, the\n"
-               "program ends 5 seconds after the last setting.\n"
+               "program ends 5 seconds after the last setting, when the last number given is\n"
+               "above 0.\n"
                "\n"
                "Without a display (no DISPLAY or WAYLAND_DISPLAY, as under cron) or with\n"
                "QT_QPA_PLATFORM=offscreen, messages are printed to standard error, status\n"
@@ -40,12 +41,11 @@ QString helpText(const QString& batchSettingsFile) {
 }
 
 std::optional<int> answerInfoRequest(int argc, char* argv[]) {
-    bool help = false;
-    bool version = false;
-    for (int i = 1; i < argc; ++i) {
-        help = help || std::strcmp(argv[i], "--help") == 0;
-        version = version || std::strcmp(argv[i], "--version") == 0;
-    }
+    // Only as the one argument: anywhere else they are arguments of the
+    // batch run, which reports them as it reports any other non-number.
+    const bool alone = argc == 2;
+    const bool help = alone && std::strcmp(argv[1], "--help") == 0;
+    const bool version = alone && std::strcmp(argv[1], "--version") == 0;
     if (!help && !version) return std::nullopt;
     QString text;
     if (help) {

@@ -19,14 +19,27 @@ void SimulationWindowOpener::open(SimulationKind kind) {
         return;
     }
     auto* window = new SimulationWindow(mainWindow_.data());
+    // Closed by the user, from inside its own button or close box: the
+    // opener lets go of it at once, so the next Rename simulates anew even
+    // before the event loop gets round to deleting the window.
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->onClosed = [this, window] {
+        if (window_ == window) window_ = nullptr;
+    };
     window_ = window;
     window->prepare(state_, kind);
     window->showCentred();
 }
 
+// The command-line run closes the window from a timer inside a wait loop,
+// where deferred deletes are not delivered: the window goes at once, so a
+// second simulated setting gets a window of its own.
 void SimulationWindowOpener::close() {
-    if (window_) window_->close();
+    SimulationWindow* window = window_.data();
+    if (!window) return;
+    window_ = nullptr;
+    window->onClosed = nullptr;
+    delete window;
 }
 
 }  // namespace tv

@@ -43,6 +43,12 @@ void BatchSettingsForm::load(const AppState& main) {
     // The choices and the command boxes as the main window has them; the
     // attribute boxes and the other check boxes start unchecked.
     commands = main.commands;
+    // The choice lists take the entries the main window's lists have
+    // selected, not a text typed over them.
+    commands.mode = main.pageView.selectedChoices.mode;
+    commands.extMode = main.pageView.selectedChoices.extMode;
+    commands.caseMode = main.pageView.selectedChoices.caseMode;
+    commands.whileAddingNumb = main.pageView.selectedChoices.whileAddingNumb;
     commands.setReadOnly = commands.setHidden = commands.setArchive = commands.setSystem = commands.addToAttrib =
         false;
     filter = QStringLiteral("*.*");
@@ -82,7 +88,12 @@ void BatchSettingsForm::changeDrive(const QString& text) {
     const QString back = Selection::LastGoodDrive().isEmpty() ? kRoot : Selection::LastGoodDrive();
     // Going back to a drive that fails itself would never end.
     if (back == root) return;
-    changeDrive(back);
+    // The last good drive is kept as a root ("/media/usb/"); the selector
+    // goes back to the mount point's own text, the entry it lists and the
+    // value a save writes.
+    QString mountPoint = back;
+    while (mountPoint.size() > 1 && mountPoint.endsWith(QLatin1Char('/'))) mountPoint.chop(1);
+    changeDrive(mountPoint);
 }
 
 bool BatchSettingsForm::selectFolder(const QString& folder) {
@@ -287,6 +298,13 @@ void BatchSettingsForm::GetSetting() {
     if (!file_.exists()) {
         prompt_.ask(QStringLiteral("Can't Find ") + file_.path() + QStringLiteral("\n\n(Save Some Settings First)"),
                     QStringLiteral("TessaVane Warning"), PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    // There but unreadable: every value would read as empty and wipe the
+    // window, so nothing is loaded.
+    if (!file_.readable()) {
+        lastRead_.clear();
+        getSettingError();
         return;
     }
     if (filter != QStringLiteral("*.*")) setFilter(QStringLiteral("*.*"));

@@ -32,6 +32,11 @@ public:
         setFilter(QStringLiteral("*.*"));
         selection.RemoveAll();
 
+        // A file that is there but cannot be read (a FIFO would even make
+        // the run wait for good) is a problem with the settings file, not a
+        // setting that was never saved.
+        if (!run_.file.readable()) throw CannotSelect{};
+
         const QString drive = read("Drive");
         if (!drive.isEmpty() && drive != selection.driveText) selection.ChangeDrive(drive);
 
@@ -170,6 +175,13 @@ void RunBatchSetting(BatchRun& run, const QString& section) {
 }
 
 QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs) {
+    // However the run ends, also on a setting that stopped with its error
+    // while messages were off, the program that stays open asks again as
+    // the user chose.
+    struct RestoreMessages {
+        Preferences& prefs;
+        ~RestoreMessages() { prefs.messagesEnabled = prefs.messagesPreferred; }
+    } restore{run.state.prefs};
     const QStringList args = splitCommandLine(commandLine, MaxArgs.value_or(100));
     if (args.isEmpty()) {
         if (run.unattended) run.host.exitProgram();

@@ -1,5 +1,12 @@
 #include "platform/BatchSettingsFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,22 +44,54 @@ BatchSettingsFile::BatchSettingsFile() : BatchSettingsFile(dataFolder()) {}
 
 BatchSettingsFile::BatchSettingsFile(const QString& folder) : path_(batchSettingsPath(folder)) {}
 
-bool BatchSettingsFile::exists() const { return QFileInfo(path_).isFile(); }
+bool BatchSettingsFile::exists() const { return QFileInfo::exists(path_); }
 
 namespace {
 
-// The whole file, or nothing when it cannot be read (a missing file reads
-// as empty values).
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+// The whole file. A missing file is empty. Anything else that is not a
+// regular file (a FIFO, a device, a folder) is refused without waiting:
+// opening a FIFO for reading blocks until a writer comes, which would hang
+// an unattended run for good.
+bool contents(const QString& path, QByteArray& bytes, QString* error = nullptr) {
+    bytes.clear();
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return true;
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok && error) *error = QStringLiteral("not a regular file");
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+            ok = false;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    return ok;
 }
 
 }  // namespace
 
+bool BatchSettingsFile::readable() const {
+    QByteArray bytes;
+    return contents(path_, bytes);
+}
+
 QString BatchSettingsFile::read(const QString& section, const QString& key) const {
-    return profileValue(contents(path_), section, key);
+    QByteArray bytes;
+    contents(path_, bytes);
+    return profileValue(bytes, section, key);
 }
 
 bool BatchSettingsFile::write(const QString& section, const QString& key, const QString& value) {
@@ -60,18 +99,10 @@ bool BatchSettingsFile::write(const QString& section, const QString& key, const 
 }
 
 bool BatchSettingsFile::write(const QString& section, const ProfileValues& values) {
+    // An existing file that cannot be read must not be replaced by one
+    // holding only the new values.
     QByteArray ini;
-    QFile file(path_);
-    if (file.exists()) {
-        // An existing file that cannot be read must not be replaced by one
-        // holding only the new values.
-        if (!file.open(QIODevice::ReadOnly)) {
-            lastError_ = file.errorString();
-            return false;
-        }
-        ini = file.readAll();
-        file.close();
-    }
+    if (!contents(path_, ini, &lastError_)) return false;
     if (!setProfileValues(ini, section, values)) {
         lastError_ = QStringLiteral("section name holds a line break");
         return false;

@@ -33,7 +33,11 @@ public:
     explicit BatchSettingsFile(const QString& folder);
 
     const QString& path() const { return path_; }
+    // Whether anything is at the path, a file or not.
     bool exists() const;
+    // False for a file that is there but cannot be read: no permission, or
+    // not a regular file (a FIFO, a device, a folder). A missing file reads.
+    bool readable() const;
 
     // The stored value, or the empty text when the file, the section or the
     // key is missing (see profileValue for trimming, quotes and the cut).

@@ -16,6 +16,18 @@ QString withoutTrailingSlash(QString folder) {
     return folder;
 }
 
+// A copy installed by the system (a package under /usr, /usr/local
+// included) keeps no files beside itself, even where its user could write
+// there, as root can: the per-user folder holds them. /bin and /sbin lead
+// into /usr on most systems.
+bool underSystemPrefix(const QString& folder) {
+    for (const char* prefix : {"/usr", "/bin", "/sbin"}) {
+        const QString p = QString::fromLatin1(prefix);
+        if (folder == p || folder.startsWith(p + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
 bool canWriteIn(const QString& folder) {
     const QByteArray native = QFile::encodeName(folder);
     return !folder.isEmpty() && ::access(native.constData(), W_OK | X_OK) == 0;
@@ -24,7 +36,8 @@ bool canWriteIn(const QString& folder) {
 }  // namespace
 
 QString dataFolderFor(const QString& programFolder, const QString& userConfigFolder) {
-    if (canWriteIn(programFolder)) return withoutTrailingSlash(programFolder);
+    const QString program = withoutTrailingSlash(QDir::cleanPath(programFolder));
+    if (!underSystemPrefix(program) && canWriteIn(programFolder)) return withoutTrailingSlash(programFolder);
     const QString perUser = withoutTrailingSlash(userConfigFolder) + QStringLiteral("/Vyx");
     QDir().mkpath(perUser);
     return perUser;

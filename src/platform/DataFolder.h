@@ -4,9 +4,10 @@
 
 // Where the program keeps the files it writes beside itself: the batch
 // settings file, the print copy "Temp.txt" and the history's save folder.
-// That is the program's own folder when the user can write there (a per-user
-// install); a program installed under /usr cannot write beside itself, so it
-// then uses the per-user configuration folder "<config>/Vyx".
+// That is the program's own folder when the user can write there and the
+// program is not installed under a system prefix (/usr, /usr/local, /bin,
+// /sbin): a copy of its own. Otherwise, also for root, it is the per-user
+// configuration folder "<config>/Vyx".
 namespace tv {
 
 // The decision itself, for any pair of folders. The per-user folder is

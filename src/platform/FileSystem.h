@@ -66,6 +66,17 @@ public:
     // Writes read-only, hidden, system and archive; the folder bit is ignored.
     virtual FsError SetAttributes(const QString& path, std::uint32_t bits) = 0;
 
+    // Whether a rename or a copy of source may give it the path target at
+    // all: the error either would meet for the name itself (empty, ".",
+    // "..", a "/" in it, too long, another folder), else success. Whether
+    // the target is taken is FindName's to say. Touches nothing. A file
+    // service that knows no such limits accepts every path here.
+    virtual FsError CheckNewPath(const QString& source, const QString& target) {
+        (void)source;
+        (void)target;
+        return {};
+    }
+
     // Renames inside one folder; never replaces an existing entry.
     virtual FsError RenamePath(const QString& oldPath, const QString& newPath) = 0;
 

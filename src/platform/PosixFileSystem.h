@@ -45,6 +45,7 @@ public:
     QString FindName(const QString& fullPath, Lookup lookup = Lookup::Files) override;
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override;
     FsError SetAttributes(const QString& path, std::uint32_t bits) override;
+    FsError CheckNewPath(const QString& source, const QString& target) override;
     FsError RenamePath(const QString& oldPath, const QString& newPath) override;
     FsError CopyFile(const QString& source, const QString& target) override;
     FsError CopyFileNoReplace(const QString& source, const QString& target) override;

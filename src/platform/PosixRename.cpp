@@ -53,6 +53,12 @@ FsError PosixFileSystem::preparePair(const QString& source, const QString& targe
     return posix::checkNewName(pair.newName, pair.toBytes.size() - folderBytes, pair.facts.nameMax);
 }
 
+// The checks a rename and a copy make before they touch anything.
+FsError PosixFileSystem::CheckNewPath(const QString& source, const QString& target) {
+    PathPair pair;
+    return preparePair(source, target, pair);
+}
+
 FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPath) {
     PathPair pair;
     if (FsError e = preparePair(oldPath, newPath, pair)) return e;

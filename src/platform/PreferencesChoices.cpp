@@ -29,9 +29,11 @@ void applyPreferencesChoices(const PreferencesChoices& choices, Preferences& pre
     if (choices.enableAll) {
         store.write(kSettings, kMsgs, QStringLiteral("Enable"));
         prefs.messagesEnabled = true;
+        prefs.messagesPreferred = true;
     } else if (choices.disableAll) {
         store.write(kSettings, kMsgs, QStringLiteral("Disable"));
         prefs.messagesEnabled = false;
+        prefs.messagesPreferred = false;
     }
 
     QString policy;

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <optional>
 
+#include <QUtf8StringView>
+
 namespace tv {
 
 namespace {
@@ -16,6 +18,26 @@ QByteArray trimmedBlanks(QByteArray text) {
     while (end > begin && (isBlank(text[end - 1]) || text[end - 1] == '\r')) --end;
     return text.mid(begin, end - begin);
 }
+
+// The characters 0x80 to 0x9F of Windows-1252; the other bytes above 0x7F
+// are those of Latin-1. The five bytes the code page leaves unassigned keep
+// their own number, as Windows reads them.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString fromWindows1252(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        text[i] = QChar(b >= 0x80 && b < 0xA0 ? kWindows1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+bool isUtf8(QByteArrayView bytes) { return QUtf8StringView(bytes.data(), bytes.size()).isValidUtf8(); }
 
 // One line of the file: where its text starts and ends and where the next
 // line starts (after its "\n"). The text leaves out the line end, and the
@@ -49,6 +71,16 @@ std::vector<Line> splitLines(const QByteArray& ini) {
     return lines;
 }
 
+// A line is UTF-8 when its bytes are; a file written on Windows in its
+// code page is not, and such a line reads as Windows-1252, so that "café"
+// stays "café" and does not go into file names as "caf\uFFFD". Only the
+// lines a change writes are written anew (as UTF-8); every other line keeps
+// its bytes.
+QString decoded(const QByteArray& ini, const Line& line, const QByteArray& piece) {
+    const QByteArrayView text(ini.constData() + line.begin, line.end - line.begin);
+    return isUtf8(text) ? QString::fromUtf8(piece) : fromWindows1252(piece);
+}
+
 // Where a line's text starts after its blanks (line.end for a blank line).
 qsizetype textStart(const QByteArray& ini, const Line& line) {
     qsizetype pos = line.begin;
@@ -69,7 +101,7 @@ QString sectionName(const QByteArray& ini, const Line& line) {
     const qsizetype pos = textStart(ini, line) + 1;
     const QByteArray text = ini.mid(pos, line.end - pos);
     const qsizetype close = text.lastIndexOf(']');
-    return QString::fromUtf8(trimmedBlanks(close < 0 ? text : text.left(close)));
+    return decoded(ini, line, trimmedBlanks(close < 0 ? text : text.left(close)));
 }
 
 // A key line: not a section or a comment (";"), and holding "=". Gives the
@@ -80,7 +112,7 @@ bool keyOf(const QByteArray& ini, const Line& line, QString& name, qsizetype& va
     const void* found = std::memchr(ini.constData() + pos, '=', std::size_t(line.end - pos));
     if (!found) return false;
     const qsizetype equals = static_cast<const char*>(found) - ini.constData();
-    name = QString::fromUtf8(trimmedBlanks(ini.mid(pos, equals - pos)));
+    name = decoded(ini, line, trimmedBlanks(ini.mid(pos, equals - pos)));
     valueBegin = equals + 1;
     return true;
 }
@@ -207,7 +239,7 @@ QString profileValue(const QByteArray& ini, const QString& section, const QStrin
     QByteArray value = trimmedBlanks(ini.mid(valueBegin, lines[*at].end - valueBegin));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
-    return cutToLimit(QString::fromUtf8(value));
+    return cutToLimit(decoded(ini, lines[*at], value));
 }
 
 bool setProfileValues(QByteArray& ini, const QString& section, const ProfileValues& values) {

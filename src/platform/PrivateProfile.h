@@ -8,7 +8,8 @@
 
 // Reading and changing values of an INI text held in memory, the way the
 // batch settings file has always been read and written: one value at a time
-// by section and key. The text is UTF-8. Everything not touched by a change
+// by section and key. The text is UTF-8; a line that is not (a file written
+// in a Windows code page) reads as Windows-1252. Everything not touched by a change
 // stays byte for byte as it was, comments, unknown keys, other sections and
 // line ends (LF or CR LF) included.
 namespace tv {

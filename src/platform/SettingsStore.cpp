@@ -133,6 +133,10 @@ QString SettingsStore::read(const QString& section, const QString& key, const QS
     return value.toString();
 }
 
+bool SettingsStore::contains(const QString& section, const QString& key) const {
+    return settings_->contains(settingsKey(section, key));
+}
+
 void SettingsStore::write(const QString& section, const QString& key, const QString& value) {
     settings_->setValue(settingsKey(section, key), value);
     // Other windows read the store right after a Done; make it visible at once.

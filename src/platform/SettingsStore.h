@@ -20,6 +20,8 @@ public:
     ~SettingsStore();
 
     QString read(const QString& section, const QString& key, const QString& defaultValue) const;
+    // Whether anything is stored for section/key, even an empty text.
+    bool contains(const QString& section, const QString& key) const;
     void write(const QString& section, const QString& key, const QString& value);
 
 private:

@@ -24,6 +24,11 @@ struct CommandPageView {
     // The "Clear Commands" button. Clearing is always safe, and a command
     // chosen with the mouse or loaded from a setting must be clearable too.
     bool clearEnabled = true;
+    // The entry each of the four choice lists has selected (Mode, Ext Mode,
+    // Case, WhileAddingNumb), which typing over a list's text leaves as it
+    // was; the commands hold the text as typed. The batch settings window
+    // opens with these entries.
+    CommandSet selectedChoices;
 };
 
 struct AppState {

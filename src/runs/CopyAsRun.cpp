@@ -62,7 +62,9 @@ private:
         const QString& newName = rule.result.name;
         paths_ = {entry.folder + entry.name, entry.folder + newName};
 
-        const bool taken = fileTargetTaken(s_.fs, paths_.to, newName);
+        const TargetState target = fileTarget(s_.fs, paths_, newName);
+        if (target == TargetState::Refused) return RunOutcome::Failed;
+        const bool taken = target == TargetState::Taken;
         if (taken) {
             if (s_.prefs.messagesEnabled) {
                 const QString title =

@@ -52,8 +52,10 @@ RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet&
     return RuleResult::skip();
 }
 
-bool folderTargetTaken(FileSystem& fs, const QString& newPath) {
-    return fs.FindName(newPath, FileSystem::Lookup::FilesAndFolders) == lastComponent(newPath);
+TargetState folderTarget(FileSystem& fs, const RunPaths& paths) {
+    if (fs.CheckNewPath(paths.from, paths.to)) return TargetState::Refused;
+    return fs.FindName(paths.to, FileSystem::Lookup::FilesAndFolders) == lastComponent(paths.to) ? TargetState::Taken
+                                                                                                 : TargetState::Free;
 }
 
 }  // namespace tv

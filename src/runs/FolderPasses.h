@@ -3,6 +3,7 @@
 #include "core/CommandSet.h"
 #include "core/RuleResult.h"
 #include "platform/FileSystem.h"
+#include "runs/RunSteps.h"
 
 // The one pass a folder run makes, and how it turns a folder's full path into
 // a new one. The folder run renames by it; the folder simulation lists it.
@@ -22,8 +23,8 @@ QString lastComponent(const QString& path);
 // name changes, so parent folders keep naming paths that exist.
 RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet& c);
 
-// The folder target test: the lookup (files and folders, case ignored) gives
-// exactly the new folder name.
-bool folderTargetTaken(FileSystem& fs, const QString& newPath);
+// The folder target test: refused as for files; taken when the lookup (files
+// and folders, case ignored) gives exactly the new folder name.
+TargetState folderTarget(FileSystem& fs, const RunPaths& paths);
 
 }  // namespace tv

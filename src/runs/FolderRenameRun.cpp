@@ -52,7 +52,9 @@ private:
         // as hidden, so the target test would not see it under its own name.
         if (pass == FolderPass::Case && lastComponent(paths.to) == lastComponent(oldPath)) return RunOutcome::Continue;
 
-        if (folderTargetTaken(s_.fs, paths.to)) {
+        const TargetState target = folderTarget(s_.fs, paths);
+        if (target == TargetState::Refused) return RunOutcome::Failed;
+        if (target == TargetState::Taken) {
             if (pass == FolderPass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
             PromptAnswer a =
                 s_.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);

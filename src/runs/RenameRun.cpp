@@ -83,9 +83,13 @@ private:
                 // for the target only when refused; the outcome is the same,
                 // with one lookup less per entry.
                 if (s_.fs.RenamePath(paths_.from, paths_.to).ok()) return renamed(i, newName);
-                return targetTaken(newName) ? passByTaken(pass, wording) : RunOutcome::Failed;
+                return target(newName) == TargetState::Taken ? passByTaken(pass, wording) : RunOutcome::Failed;
             }
-            if (targetTaken(newName)) return passByTaken(pass, wording);
+            switch (target(newName)) {
+            case TargetState::Refused: return RunOutcome::Failed;
+            case TargetState::Taken: return passByTaken(pass, wording);
+            case TargetState::Free: break;
+            }
 
             switch (applyAttributedPolicy(s_, paths_.from, paths_.from)) {
             case AttributedAnswer::Go: break;
@@ -98,7 +102,7 @@ private:
         });
     }
 
-    bool targetTaken(const QString& newName) { return fileTargetTaken(s_.fs, paths_.to, newName); }
+    TargetState target(const QString& newName) { return fileTarget(s_.fs, paths_, newName); }
 
     RunOutcome passByTaken(Pass pass, const PassWording& wording) {
         if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;

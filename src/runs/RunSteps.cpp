@@ -35,8 +35,9 @@ AttributedAnswer applyAttributedPolicy(AppState& state, const QString& filePath,
     }
 }
 
-bool fileTargetTaken(FileSystem& fs, const QString& newPath, const QString& newName) {
-    return fs.FindName(newPath) == newName;
+TargetState fileTarget(FileSystem& fs, const RunPaths& paths, const QString& newName) {
+    if (fs.CheckNewPath(paths.from, paths.to)) return TargetState::Refused;
+    return fs.FindName(paths.to) == newName ? TargetState::Taken : TargetState::Free;
 }
 
 void openSimulation(AppState& state, const QString& statusText, SimulationKind kind) {

@@ -60,10 +60,17 @@ bool attributedPolicyApplies(const Preferences& prefs);
 enum class AttributedAnswer { Go, PassBy, Cancel, Failed };
 AttributedAnswer applyAttributedPolicy(AppState& state, const QString& filePath, const QString& questionPath);
 
-// The target test of the file runs: the target is taken when the lookup
-// (plain files only, case ignored) gives exactly the new name, so an entry is
-// never taken by itself in a case-only rename.
-bool fileTargetTaken(FileSystem& fs, const QString& newPath, const QString& newName);
+// What the target test finds for paths.to: free; taken by another entry; or
+// refused as a name at all (too long, a "/" in it ...), where the rename or
+// copy itself would fail. The simulations and the runs ask the same test,
+// so a simulation lists no name its run cannot give.
+enum class TargetState { Free, Taken, Refused };
+
+// The target test of the file runs: refused when the file system would not
+// give paths.from that path; taken when the lookup (plain files only, case
+// ignored) gives exactly the new name, so an entry is never taken by itself
+// in a case-only rename.
+TargetState fileTarget(FileSystem& fs, const RunPaths& paths, const QString& newName);
 
 // Simulation Mode: the status text, then the simulation window of kind.
 void openSimulation(AppState& state, const QString& statusText, SimulationKind kind);

@@ -116,6 +116,7 @@ void Selection::ToggleFolderMode(CommandSet& commands) {
     view.modeButtonCaption = toFolders ? QStringLiteral("Show Files") : QStringLiteral("Show Folders");
     view.heading = toFolders ? QStringLiteral("Folder Select Window") : QStringLiteral("File Select Window");
     view.fileOnlyFieldsEnabled = !toFolders;
+    view.attributeBoxesEnabled = !toFolders;
     // Folders mode disables Copy As and leaves Rename; files mode enables both.
     view.copyAsEnabled = !toFolders;
     if (!toFolders) view.renameEnabled = true;

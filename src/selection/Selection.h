@@ -32,9 +32,13 @@ struct SelectionView {
     QString folderRenameTooltip;        // the folder rename list's
     QString selectListTooltip;          // the file select list's
     QString folderSelectTooltip;        // the folder select list's
-    // Ext, Ext Mode, the number page's boxes and captions and the five
-    // attribute boxes: disabled while folders are shown.
+    // Ext, Ext Mode, the number page's boxes and captions: disabled while
+    // folders are shown.
     bool fileOnlyFieldsEnabled = true;
+    // The five attribute boxes: the Show Folders / Show Files button
+    // disables and enables them with the fields above; a loaded batch
+    // setting leaves them as they are.
+    bool attributeBoxesEnabled = true;
     // The Rename and Copy As buttons. The mode switch sets them here; typing
     // into the command boxes and the page buttons change them too. The window
     // starts on the text page in the state its "Files" button gives, so a

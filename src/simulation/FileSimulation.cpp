@@ -52,7 +52,11 @@ private:
             // question, and no lookup that could miss a dot-file's own name.
             if (pass == Pass::Case && newName == current) return RunOutcome::Continue;
             paths_ = {folder + current, folder + newName};
-            if (fileTargetTaken(s_.fs, paths_.to, newName))
+            // The file is still under its listed name: that is what the run
+            // would rename or copy, so that is what the name is checked for.
+            const TargetState target = fileTarget(s_.fs, {entries_[i].fullPath, paths_.to}, newName);
+            if (target == TargetState::Refused) return RunOutcome::Failed;
+            if (target == TargetState::Taken)
                 return copy_ ? copyTargetTaken(pass, i, newName) : renameTargetTaken(pass, i, newName);
             if (!copy_ && pass != Pass::Remove && attributedPolicyApplies(s_.prefs)) {
                 // The attributes are those of the file on disk, still under its listed name.

@@ -31,7 +31,9 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
         // A folder already in the chosen case is listed as it is, unasked.
         if (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(oldPath)) return RunOutcome::Continue;
         paths = {oldPath, rule.name};
-        if (folderTargetTaken(state.fs, paths.to)) {
+        const TargetState target = folderTarget(state.fs, paths);
+        if (target == TargetState::Refused) return RunOutcome::Failed;
+        if (target == TargetState::Taken) {
             if (pass == FolderPass::Case || !state.prefs.messagesEnabled) return RunOutcome::Continue;
             const PromptAnswer a =
                 state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);

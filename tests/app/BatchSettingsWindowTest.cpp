@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include "support/NoSimulation.h"
 #include "TestApplication.h"
 #include "app/BatchSettingsWindow.h"
+#include "app/FolderTreeModel.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
@@ -167,8 +167,8 @@ TEST_F(BatchSettingsWindowTest, ThePreviewFollowsTheTreeAndTheFilter) {
     EXPECT_FALSE(find<QListWidget>("folderPreview")->isVisible());
     files.makeFile("b.log");
     QTreeView* tree = find<QTreeView>("folderTree");
-    auto* model = static_cast<QFileSystemModel*>(tree->model());
-    tree->setCurrentIndex(model->index(files.path()));
+    auto* model = static_cast<FolderTreeModel*>(tree->model());
+    tree->setCurrentIndex(model->indexOfFolder(files.path()));
     EXPECT_EQ(window.form().previewFolder, files.path());
     QListWidget* preview = find<QListWidget>("filePreview");
     ASSERT_EQ(preview->count(), 2);
@@ -178,6 +178,45 @@ TEST_F(BatchSettingsWindowTest, ThePreviewFollowsTheTreeAndTheFilter) {
     QTest::keyClicks(filter, "*.log");
     ASSERT_EQ(preview->count(), 1);
     EXPECT_EQ(preview->item(0)->text(), "b.log");
+}
+
+// The tree shows the drive's root as its one top entry: after a subfolder
+// it can be chosen again.
+TEST_F(BatchSettingsWindowTest, TheDrivesRootStaysInTheTreeAndCanBeChosenAgain) {
+    files.makeFolder("sub");
+    window.close();
+    main.selection.ChangeDrive(files.path());
+    window.open();
+    QTreeView* tree = find<QTreeView>("folderTree");
+    auto* model = static_cast<FolderTreeModel*>(tree->model());
+    ASSERT_EQ(model->rowCount(tree->rootIndex()), 1);
+    const QModelIndex top = model->index(0, 0, tree->rootIndex());
+    EXPECT_EQ(model->folderOf(top), files.folder());
+    tree->setCurrentIndex(model->indexOfFolder(files.folder() + "sub"));
+    EXPECT_EQ(window.form().previewFolder, files.folder() + "sub");
+    tree->setCurrentIndex(top);
+    EXPECT_EQ(window.form().previewFolder, files.folder());
+    ASSERT_EQ(find<QListWidget>("filePreview")->count(), 1);
+    main.selection.ChangeDrive("/");
+}
+
+// Each preview list's rows are as wide as the extent the form works out; the
+// folder list's goes on from the file list's.
+TEST_F(BatchSettingsWindowTest, ThePreviewListsTakeTheirHorizontalExtents) {
+    files.makeFile(QString(150, QLatin1Char('n')) + ".txt");
+    files.makeFolder("s");
+    QTreeView* tree = find<QTreeView>("folderTree");
+    tree->setCurrentIndex(static_cast<FolderTreeModel*>(tree->model())->indexOfFolder(files.path()));
+    const BatchSettingsForm& f = window.form();
+    ASSERT_GT(f.filePreviewExtent, 0);
+    ASSERT_GE(f.folderPreviewExtent, f.filePreviewExtent);
+    for (const auto& [name, extent] : {std::pair{"filePreview", f.filePreviewExtent},
+                                       std::pair{"folderPreview", f.folderPreviewExtent}}) {
+        QListWidget* list = find<QListWidget>(name);
+        ASSERT_GT(list->count(), 0) << name;
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_EQ(list->sizeHintForIndex(list->model()->index(row, 0)).width(), extent) << name;
+    }
 }
 
 }  // namespace

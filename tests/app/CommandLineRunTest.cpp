@@ -81,6 +81,8 @@ TEST(ProgramArgumentsTest, CommandLineTextAndHelp) {
     EXPECT_EQ(commandLineText({"tessavane", "3", "5"}), "3 5");
     EXPECT_EQ(commandLineText({"tessavane"}), "");
     EXPECT_TRUE(helpText("/x/TessaVane.INI").contains("Batch settings file: /x/TessaVane.INI\n"));
+    EXPECT_TRUE(helpText("/x/TessaVane.INI")
+                    .contains("program ends 5 seconds after the last setting, when the last number given is\nabove 0."));
     EXPECT_EQ(programVersionLine(), "TessaVane 3.4.2");
 }
 

@@ -6,6 +6,7 @@
 
 #include "WindowFixture.h"
 #include "app/Beep.h"
+#include "batch/ListModeSetUp.h"
 
 namespace tv::test {
 namespace {
@@ -199,6 +200,35 @@ TEST_F(CommandPagesTest, ShowFoldersAndBackSwitchTheWholeWindow) {
         EXPECT_TRUE(enabled(name)) << name;
     EXPECT_EQ(edit("prefixEdit")->text(), "");
     EXPECT_EQ(state().commands, CommandSet{});
+}
+
+// A batch setting loaded in folders mode switches the fields that need files
+// off, but leaves the attribute boxes as they were.
+TEST_F(CommandPagesTest, ALoadedFoldersSettingLeavesTheAttributeBoxesEnabled) {
+    window->show();
+    button("attribPageButton")->click();
+    setUpListMode(state().selection, state().status, ListMode::Folders);
+    window->showState();
+    EXPECT_FALSE(enabled("prefixNumEdit"));
+    EXPECT_FALSE(enabled("extEdit"));
+    for (const char* name : {"readOnlyCheck", "hiddenCheck", "archiveCheck", "systemCheck", "addToAttribCheck"})
+        EXPECT_TRUE(enabled(name)) << name;
+}
+
+// Typing over a choice list's text changes the commands, not the entry the
+// list has selected; choosing an entry, or a text the window shows, does.
+TEST_F(CommandPagesTest, TheSelectedChoiceIsTheListsEntryNotTheTypedText) {
+    window->show();
+    auto* mode = find<QComboBox>("modeCombo");
+    mode->lineEdit()->clear();
+    QTest::keyClicks(mode->lineEdit(), "All");
+    EXPECT_EQ(state().commands.mode, "All");
+    EXPECT_EQ(state().pageView.selectedChoices.mode, "First Occurrence");
+    mode->setCurrentIndex(1);
+    EXPECT_EQ(state().pageView.selectedChoices.mode, "All Occurrences");
+    state().commands.caseMode = "Proper Case";   // as a loaded setting sets it
+    window->showState();
+    EXPECT_EQ(state().pageView.selectedChoices.caseMode, "Proper Case");
 }
 
 }  // namespace

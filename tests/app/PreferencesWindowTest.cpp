@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 #include "app/PreferencesWindow.h"
+#include "platform/PreferencesStore.h"
 
 namespace tv {
 namespace {
@@ -24,17 +25,19 @@ protected:
     QString stored(const QString& section, const QString& key) { return store.read(section, key, "absent"); }
 };
 
-TEST_F(PreferencesWindowTest, FirstStartShowsDisableAllAndAskAndDoneAtOnceWritesThem) {
+// Nothing stored: messages are on, and the window shows the switch as it is.
+TEST_F(PreferencesWindowTest, FirstStartShowsEnableAllAndAskAndDoneAtOnceWritesThem) {
+    state.prefs = readPreferences(store);
     PreferencesWindow window(state, store);
     window.show();
     EXPECT_EQ(window.windowTitle(), "TessaVane Preferences");
-    EXPECT_EQ(ticks(window), (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_EQ(ticks(window), (std::vector<bool>{true, false, true, false, false}));
     EXPECT_EQ(state.prefs.attributedFiles, "None");
 
     click(window, "doneButton");
-    EXPECT_EQ(stored("Settings", "Msgs"), "Disable");
+    EXPECT_EQ(stored("Settings", "Msgs"), "Enable");
     EXPECT_EQ(stored("Settings", "AttributedFiles"), "Ask");
-    EXPECT_FALSE(state.prefs.messagesEnabled);
+    EXPECT_TRUE(state.prefs.messagesEnabled);
     EXPECT_EQ(state.prefs.attributedFiles, "Ask");
     EXPECT_FALSE(window.isVisible());
 }

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/SimulationWindowOpener.h"
+#include "batch/CommandLineRun.h"
 #include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
 #include "support/ScriptedPrompt.h"
@@ -169,17 +170,22 @@ TEST_F(SimulationWindowTest, ExitSimulationClosesAndTheNextOpeningSimulatesAgain
     opener.open(SimulationKind::Rename);
     QPointer<SimulationWindow> first = opener.window();
 
+    // No event is handled between the close and the next opening.
     QTest::mouseClick(control<QPushButton>("exitSimulationButton"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
     EXPECT_EQ(opener.window(), nullptr);
+    EXPECT_FALSE(first->isVisible());
 
     state.commands.prefix = "y";
     prompt.then(A::Yes);
     opener.open(SimulationKind::Copy);
     ASSERT_NE(opener.window(), nullptr);
+    EXPECT_NE(opener.window(), first.data());
     EXPECT_EQ(prompt.asked().back().text, "Simulate Copying Files Adding Prefix  y.. ??");
     EXPECT_EQ(lines(), (QStringList{"a.txt", "ya.txt"}));
+
+    // The closed window is deleted once the event loop comes round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
 }
 
 // The runs open the window in Simulation Mode and then finish as they always do.
@@ -208,19 +214,61 @@ TEST_F(SimulationWindowTest, RenameInSimulationModeListsThenARenameWithTheWindow
     RenameRun(state);  // the folder run, also only bringing the window to the front
     EXPECT_EQ(lines(), (QStringList{"xa.txt", "xb.txt", "xc.txt"}));
     state.simulation.closeSimulation();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(opener.window(), nullptr);
 }
 
-TEST_F(SimulationWindowTest, CloseForTheCommandLineRun) {
-    state.commands.prefix = "x";
-    prompt.then(A::Yes);
+TEST_F(SimulationWindowTest, CloseAndReopenInOneHandlerSimulatesAgain) {
+    listFiles({"x.txt"});
+    state.prefs.messagesEnabled = false;
+    state.commands.prefix = "a_";
+    opener.open(SimulationKind::Rename);
+    QPointer<SimulationWindow> first = opener.window();
+    ASSERT_NE(first, nullptr);
+    opener.close();
+    EXPECT_TRUE(first.isNull());   // gone at once, not left for the event loop
+    EXPECT_EQ(opener.window(), nullptr);
+    state.commands.prefix = "b_";
     opener.open(SimulationKind::Rename);
     ASSERT_NE(opener.window(), nullptr);
+    EXPECT_EQ(lines(), QStringList{"b_x.txt"});
     opener.close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(opener.window(), nullptr);
     opener.close();  // nothing open: nothing happens
+}
+
+// Two simulated settings on one command line: each shows its own outcome.
+// The run closes the window inside the program's timer handler, with only
+// the waits' own loops in between.
+TEST_F(SimulationWindowTest, EverySimulatedSettingOfACommandLineGetsItsOwnWindow) {
+    class ShowingHost : public BatchHost {
+    public:
+        std::function<void()> duringWait;
+        bool wait(int) override {
+            if (duringWait) duringWait();
+            return true;
+        }
+        void showState() override {}
+        void exitProgram() override {}
+    } host;
+    TempDir program;
+    BatchSettingsFile file{program.path()};
+    listFiles({"x.txt"});
+    for (const auto& [number, prefix] : {std::pair{1, "a_"}, std::pair{2, "b_"}})
+        ASSERT_TRUE(file.write(batchSectionName(number), {{"Dir", dir.path()},
+                                                          {"Prefix", prefix},
+                                                          {"Simulate", "Yes"},
+                                                          {"Rename", "Yes"},
+                                                          {"Display Tab", "Rename"}}));
+    QStringList shown;
+    host.duringWait = [&] {
+        ASSERT_NE(opener.window(), nullptr);
+        shown << lines();
+    };
+    state.selection.ChangeDrive(QStringLiteral("/"));
+    BatchRun run{state, file, host, false};
+    GetCommandLine(run, QStringLiteral("1 2"));
+    EXPECT_EQ(shown, (QStringList{"a_x.txt", "b_x.txt"}));
+    EXPECT_EQ(opener.window(), nullptr);
+    EXPECT_EQ(dir.names(), QStringList{"x.txt"});
 }
 
 TEST_F(SimulationWindowTest, ShowsTheMainWindowsPageUnderTheRenameCommandsHeading) {

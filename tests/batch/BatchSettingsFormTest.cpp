@@ -3,6 +3,7 @@
 #include "support/NoSimulation.h"
 #include "batch/BatchSettingsForm.h"
 #include "platform/PosixFileSystem.h"
+#include "support/Fifo.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
 
@@ -44,7 +45,8 @@ TEST_F(BatchSettingsFormTest, OpensFromTheMainWindow) {
     main.page = CommandPage::AttributeCommands;
     main.commands.prefix = "pre";
     main.commands.incBy = "";
-    main.commands.mode = "All Occurrences";
+    main.commands.mode = "All Occurrences";   // chosen from the list
+    main.pageView.selectedChoices.mode = "All Occurrences";
     main.commands.setHidden = true;
     main.simulationMode = true;
     store.write("Auto Exit", "Auto Exit", "True");
@@ -232,6 +234,25 @@ TEST_F(BatchSettingsFormTest, TypedNamesAndSettingHundredSaveAndLoad) {
     }
 }
 
+// A FIFO where the file should be: neither Get nor Save waits for it, and
+// Get loads nothing instead of emptying the window.
+TEST_F(BatchSettingsFormTest, GetAndSaveRefuseASettingsFileThatCannotBeRead) {
+    open();
+    form.commands.prefix = "kept";
+    FifoWithWriter fifo(file.path(), "[Setting #1]\nPrefix=from the fifo\n");
+    ASSERT_TRUE(fifo.made());
+    prompt.then(PromptAnswer::Ok);
+    form.GetSetting();
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    expectMessage(0, "Can't Find  or Problem With " + file.path(), "Error Getting Setting", PromptIcon::Error);
+    EXPECT_EQ(form.commands.prefix, "kept");
+
+    prompt.then(PromptAnswer::Ok);
+    form.SaveSetting();
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    expectMessage(1, "Can't Find or Problem With " + file.path(), "Error Saving Setting", PromptIcon::Error);
+}
+
 TEST_F(BatchSettingsFormTest, GetWithoutAFileOrWithAMissingFolder) {
     open();
     form.commands.prefix = "kept";
@@ -308,6 +329,37 @@ TEST_F(BatchSettingsFormTest, DoneStoresAutoExit) {
     form.closeAfter = false;
     form.Done();
     EXPECT_EQ(store.read("Auto Exit", "Auto Exit", "?"), "False");
+}
+
+// Back on the last good drive after an unavailable one, the selector shows
+// the mount point as the drive list has it, and a save writes that.
+TEST_F(BatchSettingsFormTest, AnUnavailableDriveGoesBackToTheMountPointsOwnText) {
+    open();
+    form.changeDrive(files.path());
+    ASSERT_EQ(form.drive, files.path());
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    form.changeDrive(files.folder() + "gone");
+    EXPECT_EQ(prompt.asked()[0].text, files.folder() + "gone/ is unavailable.");
+    EXPECT_EQ(form.drive, files.path());
+    EXPECT_EQ(form.treeRoot, files.folder());
+    form.SaveSetting();
+    EXPECT_EQ(saved("Drive"), files.path());
+    main.selection.ChangeDrive("/");
+}
+
+// The choice lists open on the entries the main window's lists have
+// selected; a text typed over one of them is not an entry.
+TEST_F(BatchSettingsFormTest, OpensWithTheMainWindowsSelectedChoicesNotTheirTypedText) {
+    main.commands.mode = "All";
+    main.commands.caseMode = "UPPER";
+    main.pageView.selectedChoices.mode = "All Occurrences";
+    open();
+    EXPECT_EQ(form.commands.mode, "All Occurrences");
+    EXPECT_EQ(form.commands.caseMode, "Leave As Is");
+    prompt.then(PromptAnswer::Ok);
+    form.SaveSetting();
+    EXPECT_EQ(saved("Mode"), "All Occurrences");
+    EXPECT_EQ(saved("Case"), "Leave As Is");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "BatchRunFixture.h"
 
 #include "batch/ErrorCountingPrompt.h"
+#include "support/Fifo.h"
 
 namespace tv::test {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(CommandLineRunTest, AStoredFirstChoiceLeavesTheChoiceAndOddValuesToo) {
     EXPECT_EQ(state.commands.whileAddingNumb, "Remove Extension");
 }
 
-TEST_F(CommandLineRunTest, AMissingFolderStopsThatSettingOnlyAndMessagesStayOff) {
+TEST_F(CommandLineRunTest, AMissingFolderStopsThatSettingOnlyAndTheSwitchReturnsToThePreferenceAfterwards) {
     files.makeFile("a.txt");
     save(1, {{"Dir", work + "/gone"}, {"Prefix", "x_"}, {"Rename", "Yes"}, {"Display Tab", "Rename"}});
     savePrefixRun(2, "y_");
@@ -214,13 +215,35 @@ TEST_F(CommandLineRunTest, AMissingFolderStopsThatSettingOnlyAndMessagesStayOff)
     EXPECT_EQ(prompt.asked()[0].text, "Can't Find " + work + "/gone or Problem With TessaVane.ini File ");
     EXPECT_EQ(prompt.asked()[0].title, "Error Getting Setting");
     EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Error);
-    EXPECT_FALSE(state.prefs.messagesEnabled);
+    // The program stays open: later manual runs ask again.
+    EXPECT_TRUE(state.prefs.messagesEnabled);
     EXPECT_EQ(files.names(), QStringList{"a.txt"});
 
     prompt.then(PromptAnswer::Ok);
-    run("1 2");
+    run("1 2");   // setting 2 still runs unasked
+    EXPECT_EQ(prompt.asked().size(), 2u);
     EXPECT_EQ(files.names(), QStringList{"y_a.txt"});
     EXPECT_TRUE(state.prefs.messagesEnabled);
+
+    // A stored "Disable" is what the switch returns to, also after a setting
+    // that ran to its end.
+    state.prefs.messagesPreferred = false;
+    run("2");
+    EXPECT_FALSE(state.prefs.messagesEnabled);
+}
+
+// A FIFO where the settings file should be would make the run wait for a
+// writer for good; it is the setting's error instead, and the run goes on.
+TEST_F(CommandLineRunTest, ASettingsFileThatIsNoRegularFileIsTheSettingsError) {
+    files.makeFile("a.txt");
+    FifoWithWriter fifo(file.path(), "[Setting #1]\nDir=" + work.toUtf8() + "\nPrefix=x_\nRename=Yes\nDisplay Tab=Rename\n");
+    ASSERT_TRUE(fifo.made());
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    run("1 1");
+    ASSERT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(prompt.asked()[0].text, "Can't Find  or Problem With TessaVane.ini File ");
+    EXPECT_EQ(prompt.asked()[0].title, "Error Getting Setting");
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
 }
 
 TEST_F(CommandLineRunTest, RecurseThenFoldersMode) {

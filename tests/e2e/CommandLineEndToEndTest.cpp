@@ -174,5 +174,22 @@ TEST_F(CommandLineEndToEndTest, HelpNamesTheSettingsFileAndVersionPrintsTheVersi
     EXPECT_FALSE(root.exists("program/TessaVane.INI"));
 }
 
+// Beside a setting number they are no options but arguments that are not
+// numbers: the setting before runs, then the run stops with its error.
+TEST_F(CommandLineEndToEndTest, HelpOrVersionBesideANumberIsAnInvalidParameter) {
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        SCOPED_TRACE(option.toStdString());
+        root.makeFile("work/a.txt", "a");
+        save(1, prefixSetting("one_"));
+        const Outcome outcome = start({"1", option});
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.err.toStdString();
+        EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
+        EXPECT_FALSE(outcome.out.contains("TessaVane 3.4.2")) << outcome.out.toStdString();
+        EXPECT_FALSE(outcome.out.contains("Usage:")) << outcome.out.toStdString();
+        EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
+        QFile::remove(root.folder() + "work/one_a.txt");
+    }
+}
+
 }  // namespace
 }  // namespace tv::test

@@ -25,7 +25,8 @@ TEST(BadInputTest, DamagedLinesReadAsTheServiceWouldAndSurviveAWrite) {
         {"section header without ]", "[Setting #1\nPrefix=a\n", "a"},
         {"line without =", "[Setting #1]\njust some words\nPrefix=a\n", "a"},
         {"NUL bytes", QByteArray("[Setting #1]\nPrefix=a\0b\n\0\0\n", 27), QString("a") + QChar(0) + "b"},
-        {"invalid UTF-8", "[Setting #1]\nPrefix=\xff\xfe" "a\n", QString(2, QChar(0xFFFD)) + "a"},
+        // Not UTF-8: a line of a Windows code page.
+        {"invalid UTF-8", "[Setting #1]\nPrefix=\xff\xfe" "a\n", QString::fromUtf8("\xC3\xBF\xC3\xBE" "a")},
         {"byte order mark", "\xEF\xBB\xBF[Setting #1]\r\nPrefix=a\r\n", "a"},
         {"only CR line ends", "[Setting #1]\rPrefix=a\r", ""},
         {"equals sign first", "[Setting #1]\n=x\nPrefix=a\n", "a"},

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/BatchSettingsFile.h"
+#include "support/Fifo.h"
 #include "support/TempDir.h"
 
 namespace tv {
@@ -92,6 +93,28 @@ TEST(BatchSettingsFileTest, AFileThatCannotBeReadIsNotReplaced) {
     BatchSettingsFile file(dir.path());
     EXPECT_FALSE(file.write("Setting #1", "Prefix", "x"));
     EXPECT_TRUE(QFileInfo(dir.folder() + "TessaVane.INI/inside").isDir());
+}
+
+// A FIFO in the file's place would make a reader wait for a writer for good.
+TEST(BatchSettingsFileTest, AFifoIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    BatchSettingsFile file(dir.path());
+    test::FifoWithWriter fifo(file.path(), "[Setting #1]\nPrefix=from the fifo\n");
+    ASSERT_TRUE(fifo.made());
+    EXPECT_FALSE(file.readable());
+    EXPECT_EQ(file.read("Setting #1", "Prefix"), "");
+    EXPECT_FALSE(file.write("Setting #1", "Prefix", "x"));
+    EXPECT_FALSE(file.lastError().isEmpty());
+    EXPECT_FALSE(QFileInfo(file.path()).isFile());   // still the FIFO, not replaced
+}
+
+TEST(BatchSettingsFileTest, AMissingFileReadsAsEmptyAndAPlainOneReads) {
+    test::TempDir dir;
+    BatchSettingsFile file(dir.path());
+    EXPECT_TRUE(file.readable());
+    ASSERT_TRUE(file.write("Setting #1", "Prefix", "x"));
+    EXPECT_TRUE(file.readable());
+    EXPECT_EQ(file.read("Setting #1", "Prefix"), "x");
 }
 
 TEST(BatchSettingsFileTest, ALinkedFileIsWrittenWhereTheLinkPoints) {

@@ -34,5 +34,15 @@ TEST(DataFolderTest, AProgramFolderNobodyMayWriteFallsBackToThePerUserFolder) {
     }
 }
 
+// Installed by the system: the files go to the per-user folder, whoever may
+// write beside the program (root may).
+TEST(DataFolderTest, AProgramUnderASystemPrefixUsesThePerUserFolder) {
+    test::TempDir dir;
+    for (const QString& program : {QStringLiteral("/usr/bin"), QStringLiteral("/usr/local/bin/"),
+                                   QStringLiteral("/usr/lib/tessavane"), QStringLiteral("/bin"),
+                                   QStringLiteral("/usr/local/bin/../bin")})
+        EXPECT_EQ(dataFolderFor(program, dir.folder() + "config"), dir.folder() + "config/Vyx") << program.toStdString();
+}
+
 }  // namespace
 }  // namespace tv

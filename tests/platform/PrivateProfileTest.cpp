@@ -43,7 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"[A]\n[B]\nk=2\n", "A", "k", ""},                                          // not from the next
         ReadCase{"\xEF\xBB\xBF[A]\nk=1\n", "A", "k", "1"},                                  // byte order mark
         ReadCase{"[A]\nk=\xC3\xA9t\xC3\xA9\n", "A", "k", QString::fromUtf8("\xC3\xA9t\xC3\xA9")},
-        ReadCase{"[A]\nk=1", "A", "k", "1"}));                                               // no last line end
+        ReadCase{"[A]\nk=1", "A", "k", "1"},                                                // no last line end
+        // Lines that are not UTF-8 were written in a Windows code page.
+        ReadCase{"[A]\nk=caf\xE9\n", "A", "k", QString::fromUtf8("caf\xC3\xA9")},
+        ReadCase{"[A]\nk=\x80 \x9F \x81\n", "A", "k", QString::fromUtf8("\xE2\x82\xAC \xC5\xB8 \xC2\x81")},
+        ReadCase{"[Caf\xE9]\nk=1\n", "Caf\xC3\xA9", "k", "1"},
+        ReadCase{"[A]\nS\xFC=1\n", "A", "S\xC3\xBC", "1"},
+        ReadCase{"[A]\nj=caf\xE9\nk=caf\xC3\xA9\n", "A", "k", QString::fromUtf8("caf\xC3\xA9")}));  // per line
 
 TEST(ProfileReadTest, ALongValueIsCutTo255Characters) {
     const QString value = QString(300, QLatin1Char('x'));
@@ -63,6 +69,16 @@ TEST(ProfileWriteTest, NewFileNewSectionNewKeys) {
     QByteArray ini;
     ASSERT_TRUE(setProfileValues(ini, "Setting #7", {{"Drive", "/"}, {"Dir", "/home"}, {"Prefix", ""}}));
     EXPECT_EQ(ini, QByteArray("[Setting #7]\nDrive=/\nDir=/home\nPrefix=\n"));
+}
+
+// A file in a Windows code page: the line written is UTF-8, every other line
+// keeps its bytes and still reads as before.
+TEST(ProfileWriteTest, LinesInACodePageKeepTheirBytes) {
+    QByteArray ini = "[Caf\xE9]\r\nk=caf\xE9\r\nj=old\r\n";
+    ASSERT_TRUE(setProfileValues(ini, QString::fromUtf8("Caf\xC3\xA9"), {{"j", QString::fromUtf8("n\xC3\xA9")}}));
+    EXPECT_EQ(ini, QByteArray("[Caf\xE9]\r\nk=caf\xE9\r\nj=n\xC3\xA9\r\n"));
+    EXPECT_EQ(profileValue(ini, QString::fromUtf8("Caf\xC3\xA9"), "k"), QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(profileValue(ini, QString::fromUtf8("Caf\xC3\xA9"), "j"), QString::fromUtf8("n\xC3\xA9"));
 }
 
 TEST(ProfileWriteTest, ForeignTextSurvivesByteForByte) {

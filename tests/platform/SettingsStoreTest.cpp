@@ -69,22 +69,26 @@ TEST_F(SettingsStoreTest, SectionsKeepSameNamedKeysApart) {
     EXPECT_EQ(store.read("Settings", "Auto Exit", ""), "other");
 }
 
+// Nothing stored: messages are on, so a first Copy As asks before it
+// replaces a file.
 TEST_F(SettingsStoreTest, FirstStartReadsTheDefaults) {
     SettingsStore store(ini);
     Preferences p = readPreferences(store);
-    EXPECT_FALSE(p.messagesEnabled);
+    EXPECT_TRUE(p.messagesEnabled);
+    EXPECT_TRUE(p.messagesPreferred);
     EXPECT_EQ(p.attributedFiles, "None");
     EXPECT_EQ(p.startupFolder, "None");
     EXPECT_EQ(p.startupDrive, "None");
     EXPECT_EQ(p.autoExit, "False");
 }
 
-TEST_F(SettingsStoreTest, OnlyEnableSwitchesMessagesOn) {
+TEST_F(SettingsStoreTest, OnceStoredOnlyEnableSwitchesMessagesOn) {
     SettingsStore store(ini);
     for (auto [stored, on] : {std::pair<QString, bool>{"Enable", true}, {"Disable", false}, {"enable", false},
                               {"None", false}, {"", false}}) {
         store.write("Settings", "Msgs", stored);
         EXPECT_EQ(readPreferences(store).messagesEnabled, on) << stored.toStdString();
+        EXPECT_EQ(readPreferences(store).messagesPreferred, on) << stored.toStdString();
     }
 }
 

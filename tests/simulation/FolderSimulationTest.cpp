@@ -44,6 +44,28 @@ TEST_F(FolderSimulationTest, OneStepOnTheFolderOwnName) {
     EXPECT_TRUE(prompt.asked().empty());
 }
 
+// A folder name the file system refuses ("/" in it) is no result: the
+// simulation fails where the folder run fails, also where the lookup would
+// find a folder of that path.
+TEST_F(FolderSimulationTest, ANameTheFileSystemRefusesFailsAsTheRunFails) {
+    listFolders({"Data/old"});
+    messages(false);
+    const QString from = path("Data/old");
+    const QString to = path("Data/x/old");
+    for (const bool pathThere : {false, true}) {
+        SCOPED_TRACE(pathThere);
+        if (pathThere) dir.makeFolder("Data/x/old");
+        const std::size_t before = prompt.asked().size();
+        prompt.then(A::Ok);
+        EXPECT_EQ(simulateOld(commands({{&CommandSet::prefix, "x/"}})), QStringList{from});
+        expectAsked(before, "Error Simulating  \r" + from + "  To  " + to, "TessaVane Simulation Error", B::Ok,
+                    PromptIcon::Warning);
+    }
+    prompt.then(A::Ok);
+    RenameRun(state);
+    expectAsked(2, "Error Renaming  \r" + from + "  To  " + to, "TessaVane Rename Error", B::Ok, PromptIcon::Warning);
+}
+
 TEST_F(FolderSimulationTest, QuestionsAndTheirTitles) {
     listFolders({"a", "b"});
     messages(true);

@@ -160,6 +160,50 @@ TEST_F(RenameSimulationTest, AttributesThatCannotBeReadFailTheSimulation) {
                 "TessaVane Simulation Error", B::Ok, PromptIcon::Warning);
 }
 
+// A name the file system refuses is no result: the simulation ends with its
+// failure message where the run ends with its own, and neither lists nor
+// makes anything, also where the lookup would call the refused path taken.
+TEST_F(RenameSimulationTest, ANameTheFileSystemRefusesFailsTheSimulationAsItFailsTheRun) {
+    struct Case {
+        const char* what;
+        QString prefix;
+        QStringList besides;   // files made beside x.txt first
+    };
+    const std::vector<Case> cases = {
+        {"256 bytes", QString(251, QLatin1Char('p')), {}},
+        {"a folder in the prefix", "sub/", {}},
+        {"a folder in the prefix, its file there", "sub/", {"sub/x.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const K kind : {K::Rename, K::Copy}) {
+            FreshRun fresh(fs, status, simulation);
+            fresh.dir.makeFolder("sub");
+            for (const QString& name : c.besides) fresh.dir.makeFile(name);
+            fresh.listFiles({"x.txt"});
+            fresh.state.prefs.messagesEnabled = false;
+            fresh.state.commands.prefix = c.prefix;
+            const QString from = fresh.dir.folder() + "x.txt";
+            const QString to = fresh.dir.folder() + c.prefix + "x.txt";
+
+            fresh.prompt.then(A::Ok);
+            const SimulationResults simulated = RunSimulation(fresh.state, kind, fresh.state.commands, measure);
+            EXPECT_EQ(simulated.lines, QStringList{"x.txt"});
+            ASSERT_EQ(fresh.prompt.asked().size(), 1u);
+            EXPECT_EQ(fresh.prompt.asked()[0].text, "Error Simulating\r" + from + "  To  " + to);
+            EXPECT_EQ(fresh.prompt.asked()[0].title, "TessaVane Simulation Error");
+
+            fresh.prompt.then(A::Ok);
+            if (kind == K::Rename) RenameRun(fresh.state);
+            else CopyAsRun(fresh.state);
+            ASSERT_EQ(fresh.prompt.asked().size(), 2u);
+            EXPECT_EQ(fresh.prompt.asked()[1].text,
+                      (kind == K::Rename ? "Error Renaming\r" : "Error Copying\r") + from + "  To  " + to);
+            EXPECT_EQ(fresh.dir.names(), (QStringList{"sub", "x.txt"}));
+        }
+    }
+}
+
 TEST_F(RenameSimulationTest, PrefixNumberIsPaddedToTheTypedWidth) {
     listFiles({"a.txt", "b.txt", "c.txt"});
     messages(false);
