@@ -13,22 +13,20 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "support/Controls.h"
 #include "support/NoSimulation.h"
-#include "TestApplication.h"
 #include "app/BatchSettingsWindow.h"
 #include "app/FolderTreeModel.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
 
 class BatchSettingsWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { TestApplication::start(); }
-    static void TearDownTestSuite() { TestApplication::stop(); }
-
     BatchSettingsWindowTest() {
         main.selection.ChangeDrive("/");
         files.makeFile("a.txt");
@@ -37,9 +35,7 @@ protected:
 
     template <typename T>
     T* find(const char* name) {
-        T* widget = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return controlOf<T>(window, QString::fromLatin1(name));
     }
     // A check box takes a mouse click only on its box and caption, so the
     // button's own click stands for it.
@@ -53,7 +49,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     NoSimulation simulation;
-    AppState main{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    AppState main{fs, prompt, status, simulation, sevenPixelsPerCharacter};
     BatchSettingsFile file{program.path()};
     SettingsStore store{program.folder() + "prefs.ini"};
     BatchSettingsWindow window{main, file, store};
@@ -61,21 +57,7 @@ protected:
 
 TEST_F(BatchSettingsWindowTest, EveryControlHasAnObjectAndAnAccessibleName) {
     EXPECT_EQ(window.windowTitle(), "TessaVane Batch Settings");
-    int controls = 0;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        // The inner parts of combo boxes and lists are theirs, not controls.
-        bool inner = false;
-        for (QWidget* up = w->parentWidget(); up && up != &window; up = up->parentWidget())
-            inner = inner || qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractItemView*>(up);
-        if (inner) continue;
-        const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                             qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
-        if (!control) continue;
-        ++controls;
-        EXPECT_FALSE(w->objectName().isEmpty()) << w->metaObject()->className();
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
-    }
-    EXPECT_GT(controls, 40);
+    EXPECT_GT(expectEveryControlNamed(window), 40);
     EXPECT_EQ(find<QLabel>("versionLabel")->text(), "Version 3.4.2");
     EXPECT_EQ(find<QComboBox>("settingSelector")->count(), 100);
     EXPECT_EQ(find<QComboBox>("settingSelector")->currentText(), "Setting #1");

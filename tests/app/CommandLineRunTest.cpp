@@ -2,23 +2,22 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "support/NoSimulation.h"
-#include "TestApplication.h"
 #include "app/CommandLineRun.h"
 #include "app/ProgramArguments.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
 
 class QtCommandLineRunTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { TestApplication::start(); }
-    static void TearDownTestSuite() { TestApplication::stop(); }
     // Ending the program outside its main loop leaves every later nested
     // loop (a message box's, in another test) ending at once; the main loop
     // clears that mark when it returns.
@@ -33,7 +32,7 @@ protected:
     ErrorCountingPrompt prompt{scripted};
     MemoryStatusReporter status;
     NoSimulation simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
 };
 
 // Ends the program's event loops in a moment. The timer belongs to the test,

@@ -153,7 +153,7 @@ TEST_F(HistoryWindowTest, ClearEmptiesTheWindowAndTheLogWithoutAQuestion) {
 
     click(window, "okButton");
     EXPECT_FALSE(window.isVisible());
-    expectEveryControlNamed(window);
+    test::expectEveryControlNamed(window);
 }
 
 TEST_F(HistoryWindowTest, LinesRunDownAColumnThenOnInTheNextToTheRight) {

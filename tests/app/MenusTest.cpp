@@ -92,6 +92,7 @@ TEST_F(MenusTest, AboutShowsTitleVersionAndOneWindowThatOkCloses) {
     EXPECT_EQ(about->windowTitle(), "About TessaVane");
     EXPECT_EQ(about->findChild<QLabel*>("aboutVersion")->text(), "Version 3.4.2");
     EXPECT_EQ(about->findChild<QLabel*>("aboutHomePage")->accessibleName(), "Home Page - " + homePageAddress());
+    expectEveryControlNamed(*about);
     action("aboutAction")->trigger();
     EXPECT_EQ(window->findChildren<AboutWindow*>().size(), 1);
     QPushButton* ok = about->findChild<QPushButton*>("aboutOkButton");

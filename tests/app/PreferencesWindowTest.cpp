@@ -156,7 +156,7 @@ TEST_F(PreferencesWindowTest, StartupFolderQuestionWritesDriveAndFolderOnlyOnYes
 TEST_F(PreferencesWindowTest, EveryControlIsNamedAndItsCaptionFits) {
     PreferencesWindow window(state, store);
     window.show();
-    expectEveryControlNamed(window);
+    test::expectEveryControlNamed(window);
     for (QLabel* label : window.findChildren<QLabel*>()) {
         QWidget* frame = label->parentWidget();
         EXPECT_LE(label->geometry().right(), frame->width()) << label->objectName().toStdString();

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include "support/Controls.h"
 #include "support/NoSimulation.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "runs/AppState.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 
@@ -22,17 +24,11 @@ class ShellFixture : public ::testing::Test {
 protected:
     ShellFixture() : store(dir.folder() + "store.ini") {}
 
-    // A control of window by object name; fails the test when it is missing.
     template <typename T>
     static T* control(QWidget& window, const QString& name) {
-        T* found = window.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+        return controlOf<T>(window, name);
     }
     static void click(QWidget& window, const QString& name);
-    // Every control of window (buttons, lists, boxes, labels, frames, tabs)
-    // has an object name and an accessible name; Qt's own parts are passed over.
-    static void expectEveryControlNamed(QWidget& window);
 
     TempDir dir;
     SettingsStore store;
@@ -40,7 +36,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     NoSimulation simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString& text) { return 6.0 * text.size(); }};
+    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
 };
 
 }  // namespace tv::test

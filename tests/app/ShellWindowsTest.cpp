@@ -87,7 +87,7 @@ TEST_F(ShellWindowsTest, ContentsListsTheManualsHeadingsAndSearchFindsByKeyword)
     auto* results = control<QListWidget>(*help, "helpResults");
     ASSERT_EQ(results->count(), 1);
     EXPECT_EQ(results->item(0)->text(), "Batch settings");
-    expectEveryControlNamed(*help);
+    test::expectEveryControlNamed(*help);
 }
 
 TEST_F(ShellWindowsTest, HomePageOpensTheManualsAddress) {

@@ -16,8 +16,10 @@
 #include "batch/CommandLineRun.h"
 #include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
+#include "support/Controls.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
@@ -35,28 +37,6 @@ public:
         return ScriptedPrompt::ask(text, title, buttons, icon);
     }
 };
-
-// The widget tests need one QApplication while they run. The test program
-// may make it in its own main; otherwise this environment makes it for the
-// run and ends it afterwards, so that no test ever lists tests under a
-// screen it does not have.
-class ApplicationEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (QApplication::instance()) return;
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[13] = "tv_app_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 // What the main window does with the runs' calls: hands them to the opener.
 class ForwardingOpener : public SimulationOpener {
@@ -93,9 +73,7 @@ protected:
     }
     template <typename T>
     T* control(const char* name) const {
-        T* found = opener.window()->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return controlOf<T>(*opener.window(), QString::fromLatin1(name));
     }
     QRect pixels(double left, double top, double width, double height) const {
         return QRect(qRound(left / 15), qRound(top / 15), qRound(width / 15), qRound(height / 15));
@@ -106,7 +84,7 @@ protected:
     WatchingPrompt prompt;
     MemoryStatusReporter status;
     ForwardingOpener forwarding;
-    AppState state{fs, prompt, status, forwarding, [](const QString& t) { return 7.0 * double(t.size()); }};
+    AppState state{fs, prompt, status, forwarding, sevenPixelsPerCharacter};
     QWidget mainWindow;
     SimulationWindowOpener opener{state, &mainWindow};
 };
@@ -345,19 +323,7 @@ TEST_F(SimulationWindowTest, LayoutInTwipsAndEveryControlNamed) {
     QCoreApplication::processEvents();
     EXPECT_GT(control<QListView>("resultsList")->horizontalScrollBar()->maximum(), 0);
 
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        if (!qobject_cast<QLabel*>(child) && !qobject_cast<QLineEdit*>(child) && !qobject_cast<QComboBox*>(child) &&
-            !qobject_cast<QCheckBox*>(child) && !qobject_cast<QPushButton*>(child) &&
-            !qobject_cast<QListView*>(child))
-            continue;
-        // The parts a combo box builds inside itself are named through the box.
-        bool insideCombo = false;
-        for (QWidget* p = child->parentWidget(); p && p != w; p = p->parentWidget())
-            insideCombo = insideCombo || qobject_cast<QComboBox*>(p);
-        if (insideCombo) continue;
-        EXPECT_FALSE(child->objectName().isEmpty()) << child->metaObject()->className();
-        EXPECT_FALSE(child->accessibleName().isEmpty()) << child->objectName().toStdString();
-    }
+    expectEveryControlNamed(*w);
 }
 
 }  // namespace

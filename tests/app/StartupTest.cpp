@@ -121,6 +121,7 @@ TEST_F(StartupTest, TheStartUpWindowReadsThePreferencesAndOpensOnOk) {
     EXPECT_EQ(splash.windowTitle(), "TessaVane Splash Screen");
     EXPECT_EQ(splash.findChild<QLabel*>("splashVersion")->text(), "Version 3.4.2");
     EXPECT_EQ(splash.closeTimer().interval(), 5000);
+    expectEveryControlNamed(splash);
     splash.show();
     splash.findChild<QPushButton*>("splashOkButton")->click();
     EXPECT_EQ(opens, 1);
@@ -142,6 +143,7 @@ TEST_F(StartupTest, LoadingShowsTheCaptionsVersionAndFilesMode) {
     EXPECT_EQ(caseCombo->itemText(3), "Proper Case");
     EXPECT_EQ(find<QComboBox>("extModeCombo")->currentText(), "Rename Ext.");
     EXPECT_EQ(find<QProgressBar>("progressBar")->text(), "0%");
+    EXPECT_GT(expectEveryControlNamed(*window), 50);
 }
 
 TEST_F(StartupTest, ExitAndClosingTheFrameEndTheProgram) {

@@ -17,6 +17,7 @@
 #include "app/FolderTreeModel.h"
 #include "app/MainWindow.h"
 #include "platform/PosixFileSystem.h"
+#include "support/Controls.h"
 #include "support/TempDir.h"
 
 namespace tv::test {
@@ -38,9 +39,7 @@ protected:
 
     template <typename T>
     T* find(const char* name) const {
-        T* found = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return controlOf<T>(*window, QString::fromLatin1(name));
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     QLineEdit* edit(const char* name) const { return find<QLineEdit>(name); }

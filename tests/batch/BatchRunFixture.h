@@ -9,6 +9,7 @@
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 
@@ -46,6 +47,7 @@ protected:
         state.prefs.autoExit = QStringLiteral("False");
         work = files.path();
     }
+    ~BatchRunFixture() override { EXPECT_TRUE(prompt.allAnswersUsed()) << "a scripted answer was never asked for"; }
 
     // Saves the given keys of setting number; the others stay missing and
     // read as empty.
@@ -68,7 +70,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     SimulationRecorder simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString& t) { return 7.0 * double(t.size()); }};
+    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
     FakeHost host;
 };
 

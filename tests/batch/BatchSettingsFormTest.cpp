@@ -6,6 +6,7 @@
 #include "support/Fifo.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
@@ -35,10 +36,10 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     NoSimulation simulation;
-    AppState main{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    AppState main{fs, prompt, status, simulation, sevenPixelsPerCharacter};
     BatchSettingsFile file{program.path()};
     SettingsStore store{program.folder() + "prefs.ini"};
-    BatchSettingsForm form{fs, prompt, file, store, [](const QString& t) { return double(t.size()); }};
+    BatchSettingsForm form{fs, prompt, file, store, sevenPixelsPerCharacter};
 };
 
 TEST_F(BatchSettingsFormTest, OpensFromTheMainWindow) {
@@ -83,8 +84,8 @@ TEST_F(BatchSettingsFormTest, ThePreviewLeavesHiddenFilesOut) {
     EXPECT_EQ(form.folderPreview, QStringList{files.folder() + "sub"});
     form.setFilter("*.txt");
     EXPECT_EQ(form.filePreview, QStringList{"a.txt"});
-    EXPECT_EQ(form.filePreviewExtent, 15);
-    EXPECT_EQ(form.folderPreviewExtent, int(files.folder().size()) + 3 + 10);
+    EXPECT_EQ(form.filePreviewExtent, 7 * 5 + 10);
+    EXPECT_EQ(form.folderPreviewExtent, 7 * int(files.folder().size() + 3) + 10);
     EXPECT_FALSE(form.selectFolder(files.folder() + "gone"));
     EXPECT_EQ(form.previewFolder, files.path());
 }
@@ -170,7 +171,7 @@ TEST_F(BatchSettingsFormTest, SaveWritesTheKeysInOrderAndGetReadsThemBack) {
         if (line.contains('=')) keysInFile << QString::fromUtf8(line.left(line.indexOf('=')));
     EXPECT_EQ(keysInFile, batchSettingKeys());
 
-    BatchSettingsForm other{fs, prompt, file, store, [](const QString& t) { return double(t.size()); }};
+    BatchSettingsForm other{fs, prompt, file, store, sevenPixelsPerCharacter};
     other.load(main);
     other.pressPage(CommandPage::TextCommands);
     prompt.then(PromptAnswer::Ok);

@@ -90,8 +90,9 @@ TEST_F(CommandLineRunTest, ASectionNameIsNoNumber) {
     for (const char* args : {"1 Setting #3", "1 3x", "1 99999999999"}) {
         prompt.then(PromptAnswer::Ok);
         host.events.clear();
+        const std::size_t before = prompt.asked().size();
         run(args);
-        ASSERT_FALSE(prompt.asked().empty());
+        ASSERT_EQ(prompt.asked().size(), before + 1) << args;
         EXPECT_EQ(prompt.asked().back().text, "Invalid Command Line Parameter");
         EXPECT_EQ(prompt.asked().back().title, "TessaVane Command Line Error");
         EXPECT_EQ(prompt.asked().back().icon, PromptIcon::Error);

@@ -12,6 +12,18 @@ struct KeyCase {
     bool accepted;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    static const char* const fields[] = {"Prefix", "Suffix",   "Search",  "Replace", "Remove", "StartPos",
+                                         "Ext",    "PrefixNum", "SuffixNum", "ExtNum",  "SearchNum", "EndNum",
+                                         "ReplaceNum", "IncBy", "Leading0", "Trailing0"};
+    *os << fields[static_cast<int>(c.field)] << " key ";
+    if (c.key == 8)
+        *os << "backspace";
+    else
+        *os << '\'' << c.key << '\'';
+    *os << " in " << (c.foldersMode ? "folders" : "files") << " mode";
+}
+
 class TypedKeyFilter : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(TypedKeyFilter, AcceptsOrRefuses) {

@@ -262,9 +262,23 @@ TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
         const Run run = runAndKill(work.path(), "2", "c_", moment(random), "File(s) Copied Successfully");
         if (!run.finished) ++killedInside;
         SCOPED_TRACE("killed " + std::to_string(run.sinceFirst) + " s after the first copy");
-        for (const auto& [name, content] : contentsOf(work.path())) {
+        const std::map<QString, QByteArray> found = contentsOf(work.path());
+        // Every source is there once, unchanged; the old target is there,
+        // old or whole.
+        for (int i = 0; i < files; ++i) {
+            const auto source = found.find(fileName(i));
+            ASSERT_NE(source, found.end()) << "a source is gone: " << fileName(i).toStdString();
+            EXPECT_EQ(source->second, contentOfCopy(i)) << "a source changed: " << fileName(i).toStdString();
+        }
+        const auto target = found.find(oldTarget);
+        ASSERT_NE(target, found.end()) << "the old target is gone";
+        EXPECT_TRUE(target->second == "old target" || target->second == contentOfCopy(3))
+            << "the old target is neither old nor whole: " << target->second.size() << " bytes";
+        for (const auto& [name, content] : found) {
             if (name.startsWith('f')) {
-                EXPECT_EQ(content, contentOfCopy(name.mid(1, 6).toInt())) << "a source changed: " << name.toStdString();
+                const int number = name.mid(1, 6).toInt();
+                EXPECT_TRUE(number < files && name == fileName(number))
+                    << "a file that was not there before: " << name.toStdString();
                 continue;
             }
             if (name.startsWith(".tv-copy-")) {

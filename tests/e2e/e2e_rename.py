@@ -188,6 +188,8 @@ try:
     # Exit ends the program.
     click(control("push button", "Exit"))
     deadline_loop("the program to end", 20, lambda: proc.poll() is not None)
+    if proc.returncode != 0:
+        raise SystemExit("the program ended with status %d" % proc.returncode)
     failed = False
     print("e2e: renamed %s through the window" % ", ".join(want))
 finally:

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/DataFolder.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace tv {
 namespace {
@@ -25,13 +25,21 @@ TEST(DataFolderTest, AProgramFolderNobodyMayWriteFallsBackToThePerUserFolder) {
     const QString missing = dir.folder() + "no-such-folder";
     EXPECT_EQ(dataFolderFor(missing, dir.folder() + "config/"), dir.folder() + "config/Vyx");
     EXPECT_TRUE(QFileInfo(dir.folder() + "config/Vyx").isDir());
-    if (::geteuid() != 0) {
-        const QString locked = dir.folder() + "locked";
-        QDir().mkpath(locked);
-        ::chmod(QFile::encodeName(locked).constData(), 0555);
-        EXPECT_EQ(dataFolderFor(locked, dir.folder() + "config"), dir.folder() + "config/Vyx");
-        ::chmod(QFile::encodeName(locked).constData(), 0755);
-    }
+
+    // Permissions do not stop root: the read-only folder is tried as an
+    // ordinary user.
+    const QString locked = dir.folder() + "locked";
+    QDir().mkpath(locked);
+    ::chmod(QFile::encodeName(locked).constData(), 0555);
+    const QString outcome = test::runUnprivileged(dir.path(), [&]() -> QString {
+        const QString found = dataFolderFor(locked, dir.folder() + "user");
+        if (found != dir.folder() + "user/Vyx") return "found " + found;
+        if (!QFileInfo(found).isDir()) return QStringLiteral("the per-user folder was not made");
+        return {};
+    });
+    ::chmod(QFile::encodeName(locked).constData(), 0755);
+    if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome.toStdString(), "");
 }
 
 // Installed by the system: the files go to the per-user folder, whoever may

@@ -4,6 +4,7 @@
 
 #include "platform/PosixFileSystem.h"
 #include "support/ExfatMount.h"
+#include "support/MountRequired.h"
 
 // The case-insensitive paths of the file service on a real exFAT stick
 // mounted through FUSE, whose type ("fuseblk") says nothing about case.
@@ -13,7 +14,7 @@ namespace {
 class PosixCaseOnMount : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!mount.mounted()) GTEST_SKIP() << mount.skipReason().toStdString();
+        TV_REQUIRE_MOUNT(mount.mounted(), mount.broken(), mount.skipReason().toStdString());
         mount.makeFile("A.TXT", "a");
         mount.makeFile("MY FILE.TXT", "m");
         mount.makeFile(QString::fromUtf8("émile.txt"), "e");

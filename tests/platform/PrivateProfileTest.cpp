@@ -12,6 +12,12 @@ struct ReadCase {
     QString expected;
 };
 
+// A case prints as the text it reads from, with its line ends shown.
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << QByteArray(c.ini).replace('\r', "\\r").replace('\n', "\\n").toStdString() << "\" [" << c.section
+        << "] " << c.key;
+}
+
 class ProfileReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ProfileReadTest, ReadsAsTheProfileServiceDoes) {

@@ -3,6 +3,8 @@
 #include "RunFixture.h"
 #include "core/TextRules.h"
 #include "support/ExfatMount.h"
+#include "support/MountRequired.h"
+#include "support/TextWidth.h"
 
 // The case commands over a folder of an exFAT stick mounted through FUSE,
 // and their undo: every file changes case, and goes back.
@@ -14,7 +16,7 @@ using A = PromptAnswer;
 class CaseRunOnMount : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!mount.mounted()) GTEST_SKIP() << mount.skipReason().toStdString();
+        TV_REQUIRE_MOUNT(mount.mounted(), mount.broken(), mount.skipReason().toStdString());
         state.selection.selectedFolder = mount.path();
         state.selection.listedFolder = mount.path();
     }
@@ -30,7 +32,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString& t) { return 7.0 * double(t.size()); }};
+    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
 };
 
 TEST_F(CaseRunOnMount, EveryCaseRenamesEveryFileAndUndoPutsThemBack) {

@@ -114,20 +114,43 @@ TEST_F(CopyAsRunTest, SuffixNumberOverwriteTitleIsLowerCaseV) {
 }
 
 TEST_F(CopyAsRunTest, MessagesOffReplacesOnlyInTheTextRenamingPasses) {
-    listFiles({"a"});
-    dir.makeFile("pa", "old");
-    dir.makeFile("1a", "old");
-    messages(false);
-    state.commands.prefix = "p";
-    CopyAsRun(state);
-    EXPECT_EQ(dir.read("pa"), "a");
-
-    state.page = CommandPage::NumberCommands;
-    state.commands.prefixNum = "1";
-    CopyAsRun(state);
-    EXPECT_EQ(dir.read("1a"), "old");
-    EXPECT_EQ(status.statusText(), "0 File(s) Copied Successfully");
-    EXPECT_TRUE(prompt.asked().empty());
+    struct Case {
+        const char* pass;
+        CommandPage page;
+        std::function<void(CommandSet&)> fill;
+        QString target;
+        bool replaces;
+    };
+    const Case cases[] = {
+        {"prefix", CommandPage::TextCommands, [](CommandSet& c) { c.prefix = "p"; }, "pa5.txt", true},
+        {"suffix", CommandPage::TextCommands, [](CommandSet& c) { c.suffix = "s"; }, "a5s.txt", true},
+        {"search and replace", CommandPage::TextCommands, [](CommandSet& c) { c.search = "a"; c.replace = "b"; },
+         "b5.txt", true},
+        {"remove", CommandPage::TextCommands, [](CommandSet& c) { c.remove = "1"; c.startPos = "1"; }, "5.txt",
+         true},
+        {"extension", CommandPage::TextCommands, [](CommandSet& c) { c.ext = "bak"; }, "a5.bak", false},
+        {"prefix number", CommandPage::NumberCommands, [](CommandSet& c) { c.prefixNum = "1"; }, "1a5.txt", false},
+        {"suffix number", CommandPage::NumberCommands, [](CommandSet& c) { c.suffixNum = "1"; }, "a51.txt", false},
+        {"extension number", CommandPage::NumberCommands, [](CommandSet& c) { c.extNum = "1"; }, "a5.txt1", false},
+        {"search number", CommandPage::NumberCommands,
+         [](CommandSet& c) { c.searchNum = "5"; c.endNum = "5"; c.replaceNum = "7"; }, "a7.txt", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pass);
+        FreshRun run(fs, status, simulation);
+        run.listFiles({"a5.txt"});
+        run.dir.makeFile(c.target, "old");
+        run.state.prefs.messagesEnabled = false;
+        run.state.page = c.page;
+        c.fill(run.state.commands);
+        CopyAsRun(run.state);
+        QStringList names{"a5.txt", c.target};
+        names.sort();
+        EXPECT_EQ(run.dir.names(), names);
+        EXPECT_EQ(run.dir.read(c.target), c.replaces ? "a5.txt" : "old");
+        EXPECT_EQ(status.statusText(), c.replaces ? "1 File(s) Copied Successfully" : "0 File(s) Copied Successfully");
+        EXPECT_TRUE(run.prompt.asked().empty());
+    }
 }
 
 TEST_F(CopyAsRunTest, CopyOntoItselfKeepsTheFile) {
@@ -183,7 +206,9 @@ TEST_F(CopyAsRunTest, NothingToDo) {
         state.commands = CommandSet{};
         c.fill(state.commands);
         prompt.then(A::Ok);
+        const std::size_t before = prompt.asked().size();
         CopyAsRun(state);
+        ASSERT_EQ(prompt.asked().size(), before + 1);
         EXPECT_EQ(prompt.asked().back().text, "Nothing To Do   Please Enter a Suffix, Prefix Etc.");
         EXPECT_EQ(prompt.asked().back().title, "");
         EXPECT_EQ(status.statusText(), "0 File(s) Copied Successfully");

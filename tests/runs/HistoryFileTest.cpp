@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QFileDevice>
 
-#include <unistd.h>
-
 #include "runs/HistoryFile.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace tv {
 namespace {
@@ -34,12 +33,16 @@ TEST(HistoryFileTest, WritingReplacesAnExistingFileAndFailsCleanlyInAMissingFold
 }
 
 TEST(HistoryFileTest, AReadOnlyFolderStillTakesAWritableFileInPlace) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
     test::TempDir dir;
     const QString path = dir.makeFile("sub/Temp.txt", "old");
     QFile::setPermissions(dir.folder() + "sub", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(writeHistoryFile(path, "new"));
+    // Permissions do not stop root: written as an ordinary user.
+    const QString outcome = test::runUnprivileged(dir.path(), [&]() -> QString {
+        return writeHistoryFile(path, "new") ? QString() : QStringLiteral("not written");
+    });
     QFile::setPermissions(dir.folder() + "sub", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome.toStdString(), "");
     EXPECT_EQ(dir.read("sub/Temp.txt"), "new");
 }
 

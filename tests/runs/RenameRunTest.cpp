@@ -154,6 +154,7 @@ TEST_F(RenameRunTest, TakenTargetAsksToSkipWithThePassTitle) {
         run.state.commands.suffix = c.suffix;
         run.prompt.then(A::Yes).then(A::Ok);
         RenameRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), 2u);
         const auto& q = run.prompt.asked().back();
         EXPECT_EQ(q.text, "File:  " + fresh.folder() + c.prefix + "a" + c.suffix + ".txt  Already Exists, Skip File??");
         EXPECT_EQ(q.title, c.title);
@@ -289,7 +290,9 @@ TEST_F(RenameRunTest, NameThatWouldLeaveItsFolderFailsAndMovesNothing) {
         state.commands.search = "a";
         state.commands.replace = replacement;
         prompt.then(A::Ok);
+        const std::size_t before = prompt.asked().size();
         RenameRun(state);
+        ASSERT_EQ(prompt.asked().size(), before + 1) << replacement.toStdString();
         EXPECT_EQ(prompt.asked().back().title, "TessaVane Rename Error");
         EXPECT_EQ(dir.names(), (QStringList{"a.txt", "sub"}));
         EXPECT_TRUE(dir.names("sub").isEmpty());
@@ -480,6 +483,30 @@ TEST_F(RenameRunTest, SkippedSearchNumberTriesTheNextCandidate) {
     RenameRun(state);
     ASSERT_EQ(prompt.asked().size(), 3u);
     EXPECT_EQ(dir.names(), QStringList{"a1b8"});
+}
+
+TEST_F(RenameRunTest, ATakenSearchNumberTargetEndsTheEntry) {
+    // Unlike an attributed file passed by above, a taken target ends the
+    // entry: the candidate 2 is not tried, with or without the question.
+    for (bool messagesOn : {true, false}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({"a1b2"});
+        run.dir.makeFile("a7b2", "keep");
+        run.state.prefs.messagesEnabled = messagesOn;
+        run.state.page = CommandPage::NumberCommands;
+        run.state.commands.searchNum = "1";
+        run.state.commands.endNum = "5";
+        run.state.commands.replaceNum = "7";
+        if (messagesOn) run.prompt.then(A::Yes).then(A::Ok);
+        RenameRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), messagesOn ? 2u : 0u);
+        if (messagesOn) {
+            EXPECT_EQ(run.prompt.asked()[1].text, "File:  " + run.dir.folder() + "a7b2  Already Exists, Skip File??");
+        }
+        EXPECT_EQ(run.dir.names(), (QStringList{"a1b2", "a7b2"}));
+        EXPECT_EQ(run.dir.read("a7b2"), "keep");
+        EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+    }
 }
 
 TEST_F(RenameRunTest, SkippedSearchNumberDoesNotRetryTheSameNameAcrossAWideRange) {

@@ -4,6 +4,7 @@
 
 #include "RunFixture.h"
 #include "runs/Passes.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
@@ -38,7 +39,7 @@ struct Outcome {
 class Folder {
 public:
     Folder(FileSystem& fs, const CommandSet& commands, CommandPage page)
-        : state(fs, prompt, status, simulation, [](const QString&) { return 1.0; }) {
+        : state(fs, prompt, status, simulation, sevenPixelsPerCharacter) {
         state.selection.selectedFolder = dir.path();
         state.selection.listedFolder = dir.path();
         for (const QString& name : kStartNames) {

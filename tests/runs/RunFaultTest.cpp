@@ -15,6 +15,8 @@
 
 #include "RunFixture.h"
 #include "platform/BatchSettingsFile.h"
+#include "support/MountRequired.h"
+#include "support/TextWidth.h"
 #include "support/Unprivileged.h"
 
 namespace tv::test {
@@ -106,7 +108,7 @@ TEST_F(RunFaultTest, TargetCreatedAfterTheTargetTestSurvivesTheRename) {
         run.state.prefs.messagesEnabled = c.messagesOn;
         run.state.prefs.attributedFiles = c.policy;
         run.state.commands.prefix = "p";
-        run.prompt.then(A::Yes).then(A::Ok);
+        if (c.messagesOn) run.prompt.then(A::Yes).then(A::Ok);
         fs.beforeRename = [&](const QString& from, const QString& to) {
             if (from == run.dir.folder() + "b") run.dir.makeFile("pb", "theirs");
             (void)to;
@@ -114,6 +116,7 @@ TEST_F(RunFaultTest, TargetCreatedAfterTheTargetTestSurvivesTheRename) {
         RenameRun(run.state);
         fs.beforeRename = nullptr;
         if (c.failure) {
+            ASSERT_EQ(run.prompt.asked().size(), 2u);
             EXPECT_EQ(run.prompt.asked().back().text,
                       "Error Renaming\r" + run.dir.folder() + "b  To  " + run.dir.folder() + "pb");
             EXPECT_EQ(snapshot(run.dir), named({{"pa", "a"}, {"b", "b"}, {"c", "c"}, {"pb", "theirs"}}));
@@ -230,7 +233,7 @@ protected:
 TEST_F(RunFaultTest, DiskFullDuringACopyKeepsTheOldTarget) {
     DiskFullOnCopy full;
     FaultyFileSystem faulty(full);
-    AppState copyState{faulty, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    AppState copyState{faulty, prompt, status, simulation, sevenPixelsPerCharacter};
     pointSelectionAt(copyState, dir);
     listFilesIn(copyState, dir, {"a", "b", "c"});
     dir.makeFile("pb", "old target");
@@ -255,6 +258,7 @@ public:
         const QByteArray options = QByteArray("size=") + size;
         if (::mount("tmpfs", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
             why_ = std::string("cannot mount a tmpfs here: ") + std::strerror(errno);
+            broken_ = true;
             return;
         }
         mounted_ = true;
@@ -263,17 +267,19 @@ public:
         if (mounted_) ::umount2(path_.constData(), MNT_DETACH);
     }
     bool mounted() const { return mounted_; }
+    bool broken() const { return broken_; }   // root, yet the mount failed
     const std::string& why() const { return why_; }
 
 private:
     QByteArray path_;
     bool mounted_ = false;
+    bool broken_ = false;
     std::string why_;
 };
 
 TEST_F(RunFaultTest, FullDiskDuringACopyAndASave) {
     SmallDisk disk(dir.path(), "1m");
-    if (!disk.mounted()) GTEST_SKIP() << disk.why() << "; the injected full disk is tested above";
+    TV_REQUIRE_MOUNT(disk.mounted(), disk.broken(), disk.why() + "; the injected full disk is tested above");
     // 1 MiB: 100 KiB and 450 KiB files and an old copy leave room for the
     // first copy but not for the second.
     dir.makeFile("a", QByteArray(100 << 10, 'a'));

@@ -8,6 +8,7 @@
 #include "runs/Runs.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 
@@ -35,9 +36,10 @@ inline void listFilesIn(AppState& state, TempDir& dir, const QStringList& names)
 // untouched files; it shares the fixture's file system and status.
 struct FreshRun {
     FreshRun(FileSystem& fs, StatusReporter& status, SimulationOpener& simulation)
-        : state(fs, prompt, status, simulation, [](const QString&) { return 1.0; }) {
+        : state(fs, prompt, status, simulation, sevenPixelsPerCharacter) {
         pointSelectionAt(state, dir);
     }
+    ~FreshRun() { EXPECT_TRUE(prompt.allAnswersUsed()) << "a scripted answer was never asked for"; }
     void listFiles(const QStringList& names) { listFilesIn(state, dir, names); }
     TempDir dir;
     ScriptedPrompt prompt;
@@ -49,6 +51,7 @@ struct FreshRun {
 class RunFixture : public ::testing::Test {
 protected:
     RunFixture() { pointSelectionAt(state, dir); }
+    ~RunFixture() override { EXPECT_TRUE(prompt.allAnswersUsed()) << "a scripted answer was never asked for"; }
 
     void listFiles(const QStringList& names) { listFilesIn(state, dir, names); }
     void listFolders(const QStringList& relatives) {
@@ -93,7 +96,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString& t) { return 7.0 * double(t.size()); }};
+    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
 };
 
 }  // namespace tv::test

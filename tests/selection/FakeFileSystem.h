@@ -3,9 +3,8 @@
 #include <map>
 #include <set>
 
-#include <QRegularExpression>
-
 #include "platform/FileSystem.h"
+#include "platform/Wildcard.h"
 
 namespace tv::test {
 
@@ -89,13 +88,8 @@ private:
         QString f = trim(folder);
         return f == "/" ? "/" + name : f + "/" + name;
     }
-    static bool matches(const QString& name, const QString& pattern) {
-        if (pattern == "*" || pattern == "*.*") return true;
-        return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                  QRegularExpression::CaseInsensitiveOption)
-            .match(name)
-            .hasMatch();
-    }
+    // The program's own filter, as the real listing uses.
+    static bool matches(const QString& name, const QString& pattern) { return Wildcard(pattern).matches(name); }
     const Node* listable(const QString& folder) const {
         QString key = trim(folder);
         if (failing_.count(key)) return nullptr;

@@ -9,6 +9,7 @@
 #include "platform/StatusReporter.h"
 #include "selection/Selection.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 
@@ -48,9 +49,6 @@ public:
     int busyShown = 0;  // times the busy pointer was put up
 };
 
-// Seven pixels a character: enough to tell which entry is the widest.
-inline double sevenPerChar(const QString& text) { return 7.0 * double(text.size()); }
-
 // A Selection over any file system, with a recording prompt and status.
 template <typename Fs>
 struct SelectionOver : ::testing::Test {
@@ -58,7 +56,7 @@ struct SelectionOver : ::testing::Test {
     RecordingStatus status;
     ScriptedPrompt prompt;
     Preferences prefs;
-    Selection sel{fs, status, prompt, prefs, sevenPerChar};
+    Selection sel{fs, status, prompt, prefs, sevenPixelsPerCharacter};
 
     SelectionOver() { Selection::LastGoodDrive().clear(); }
     ~SelectionOver() override {

@@ -7,6 +7,7 @@
 
 #include "runs/RunFixture.h"
 #include "simulation/RunSimulation.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 
@@ -76,7 +77,7 @@ protected:
     }
 
     SimulationResults results;
-    WidthMeasure measure = [](const QString& t) { return 7.0 * double(t.size()); };
+    WidthMeasure measure = sevenPixelsPerCharacter;
 };
 
 }  // namespace tv::test

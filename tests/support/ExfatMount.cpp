@@ -46,6 +46,8 @@ ExfatMount::ExfatMount() {
         }
     }
 
+    // From here on everything needed is there: what fails is the mount.
+    broken_ = true;
     image_ = work_.folder() + "exfat.img";
     {
         QFile image(image_);
@@ -71,6 +73,7 @@ ExfatMount::ExfatMount() {
     struct stat point {}, parent {};
     mounted_ = ::stat(QFile::encodeName(mountPoint_).constData(), &point) == 0 &&
                ::stat(QFile::encodeName(work_.path()).constData(), &parent) == 0 && point.st_dev != parent.st_dev;
+    broken_ = !mounted_;
     if (!mounted_) {
         skipReason_ = QStringLiteral("mount.exfat-fuse ended, but nothing is mounted on %1").arg(mountPoint_);
         tearDown();

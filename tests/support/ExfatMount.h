@@ -9,8 +9,9 @@ namespace tv::test {
 
 // A real case-insensitive file system for one test: a small exFAT image
 // (exfatprogs) on a loop device, mounted through exfat-fuse, the way many
-// desktops mount a USB stick. Needs root, /dev/fuse and a loop device; where
-// any is missing, mounted() is false and skipReason() says what. Unmounts,
+// desktops mount a USB stick. Needs root, /dev/fuse and the tools; where any
+// is missing, mounted() is false and skipReason() says what. Where all are
+// there and the mount still fails, broken() is true as well. Unmounts,
 // detaches the loop device and removes the image when it goes, also after a
 // failed test.
 class ExfatMount {
@@ -21,6 +22,7 @@ public:
     ExfatMount& operator=(const ExfatMount&) = delete;
 
     bool mounted() const { return mounted_; }
+    bool broken() const { return broken_; }
     const QString& skipReason() const { return skipReason_; }
 
     // The mount point, without and with a trailing "/".
@@ -43,6 +45,7 @@ private:
     QString mountPoint_;
     QString loop_;
     bool mounted_ = false;
+    bool broken_ = false;
     QString skipReason_;
 };
 
