@@ -3,27 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
 
-#include "TestApplication.h"
 #include "app/Beep.h"
 #include "app/BatchSettingsWindow.h"
+#include "app/FolderTreeModel.h"
 #include "platform/PosixFileSystem.h"
 #include "support/NoSimulation.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
+#include "support/TextWidth.h"
 
 namespace tv::test {
 namespace {
 
 class BatchSettingsKeysTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { TestApplication::start(); }
-    static void TearDownTestSuite() { TestApplication::stop(); }
-
     BatchSettingsKeysTest() {
         main.selection.ChangeDrive("/");
         window.open();
@@ -36,7 +33,7 @@ protected:
     ScriptedPrompt prompt;
     MemoryStatusReporter status;
     NoSimulation simulation;
-    AppState main{fs, prompt, status, simulation, [](const QString& t) { return double(t.size()); }};
+    AppState main{fs, prompt, status, simulation, sevenPixelsPerCharacter};
     BatchSettingsFile file{program.path()};
     SettingsStore store{program.folder() + "prefs.ini"};
     BatchSettingsWindow window{main, file, store};
@@ -65,8 +62,11 @@ TEST_F(BatchSettingsKeysTest, DigitBoxesTakeTabAndDeleteAndRefuseLetters) {
 // Picking the drive already shown keeps the tree where it is.
 TEST_F(BatchSettingsKeysTest, PickingTheShownDriveChangesNothing) {
     auto* tree = window.findChild<QTreeView*>("folderTree");
-    auto* model = static_cast<QFileSystemModel*>(tree->model());
-    tree->setCurrentIndex(model->index(files.path()));
+    auto* model = qobject_cast<FolderTreeModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex folder = model->indexOfFolder(files.path());
+    ASSERT_TRUE(folder.isValid());
+    tree->setCurrentIndex(folder);
     ASSERT_EQ(window.form().treeFolder, files.path());
     auto* drives = window.findChild<QComboBox*>("driveList");
     ASSERT_NE(drives, nullptr);
