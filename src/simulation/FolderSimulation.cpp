@@ -32,10 +32,12 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
         if (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(oldPath)) return RunOutcome::Continue;
         paths = {oldPath, rule.name};
         if (folderTargetTaken(state.fs, paths.to)) {
-            if (pass == FolderPass::Case || !state.prefs.messagesEnabled) return RunOutcome::Continue;
-            const PromptAnswer a =
-                state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
-            return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+            if (pass != FolderPass::Case && state.prefs.messagesEnabled &&
+                state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle,
+                                 PromptButtons::OkCancel) == PromptAnswer::Cancel)
+                return RunOutcome::Cancelled;
+            results.noteTaken(qsizetype(i), paths.to);
+            return RunOutcome::Continue;
         }
         results.lines[qsizetype(i)] = paths.to;
         return RunOutcome::Continue;
