@@ -1,5 +1,6 @@
 #include "batch/DryRun.h"
 
+#include "platform/NameBytes.h"
 #include "simulation/RunSimulation.h"
 
 namespace tv {
@@ -7,17 +8,48 @@ namespace tv {
 namespace {
 
 const QString kUnchanged = QStringLiteral("Unchanged");
+constexpr QChar kReplacement(0xFFFD);
+
+// Length of the valid UTF-8 sequence that starts at bytes[i], or 0.
+qsizetype utf8SequenceLength(const QByteArray& bytes, qsizetype i) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = at(i);
+    if (lead < 0x80) return 1;
+    qsizetype n = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        n = 2;
+        least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3;
+        least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + n > bytes.size()) return 0;
+    char32_t code = lead & (0x7F >> n);
+    for (qsizetype k = 1; k < n; ++k) {
+        if ((at(i + k) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (at(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past Unicode are not UTF-8.
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return n;
+}
+
+QString byteEscaped(char byte) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(byte);
+    return QStringLiteral("\\x") + QLatin1Char(kHex[b >> 4]) + QLatin1Char(kHex[b & 0xF]);
+}
 
 // \xNN for each UTF-8 byte of c.
 QString bytesEscaped(QChar c) {
-    static const char kHex[] = "0123456789ABCDEF";
     QString out;
-    for (const char byte : QString(c).toUtf8()) {
-        const auto b = static_cast<unsigned char>(byte);
-        out += QStringLiteral("\\x");
-        out += QLatin1Char(kHex[b >> 4]);
-        out += QLatin1Char(kHex[b & 0xF]);
-    }
+    for (const char byte : QString(c).toUtf8()) out += byteEscaped(byte);
     return out;
 }
 
@@ -38,6 +70,21 @@ QString escapeLineField(const QString& text) {
             else
                 out += c;
         }
+    }
+    return out;
+}
+
+QString escapeLineBytes(const QByteArray& bytes) {
+    QString out;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype n = utf8SequenceLength(bytes, i);
+        if (n == 0) {
+            out += byteEscaped(bytes[i]);
+            ++i;
+            continue;
+        }
+        out += escapeLineField(QString::fromUtf8(bytes.mid(i, n)));
+        i += n;
     }
     return out;
 }
@@ -95,13 +142,17 @@ void PrintingSimulations::writeFolders(const SimulationResults& results) {
 
 void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken) {
     QString second;
-    if (newPath != oldPath)
+    if (newPath != oldPath && oldPath.contains(kReplacement) &&
+        nameBytesOnDisk(oldPath) != oldPath.toUtf8())
+        // The run cannot name such an entry exactly, so it cannot rename or copy it.
+        second = QStringLiteral("Refused: the name is not valid UTF-8");
+    else if (newPath != oldPath)
         second = escapeLineField(newPath);
     else if (!taken.isEmpty())
         second = QStringLiteral("Already Exists: ") + escapeLineField(taken);
     else
         second = kUnchanged;
-    out_(escapeLineField(oldPath) + QLatin1Char('\t') + second);
+    out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') + second);
 }
 
 void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const QString& commandLine) {

@@ -24,6 +24,10 @@ using LineSink = std::function<void(const QString&)>;
 // of a name that are not UTF-8) become \xNN of their UTF-8 bytes.
 QString escapeLineField(const QString& text);
 
+// The same for a path's bytes on disk: valid UTF-8 is written as text (and
+// escaped as above), every other byte as \xNN.
+QString escapeLineBytes(const QByteArray& bytes);
+
 // The simulation opener of the dry run: each simulation the setting starts
 // runs at once and is written out, under a heading naming the setting and
 // the action, as "old path<TAB>new path" or "old path<TAB>reason".

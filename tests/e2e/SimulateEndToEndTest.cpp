@@ -2,6 +2,8 @@
 // display: it must print what the real run of the same settings then does,
 // one escaped line per entry, and change nothing on disk.
 
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -145,6 +147,25 @@ TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
         }
     }
     EXPECT_EQ(root.names("work").size(), 7);
+}
+
+// A name that is not UTF-8 is written with its own bytes as \xNN, so a
+// script finds the file; the run cannot name it exactly, so it is refused.
+TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {
+    const QByteArray folder = (root.folder() + "work/").toUtf8();
+    std::FILE* f = std::fopen((folder + "bad\xFF\xFEname.txt").constData(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    root.makeFile("work/ok.txt", "ok");
+    save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "Yes"}});
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QList<QByteArray> lines = dry.out.split('\n');
+    EXPECT_TRUE(lines.contains(folder + "bad\\xFF\\xFEname.txt\tRefused: the name is not valid UTF-8"))
+        << dry.out.toStdString();
+    EXPECT_TRUE(lines.contains(folder + "ok.txt\t" + folder + "x_ok.txt")) << dry.out.toStdString();
+    EXPECT_EQ(unescape(folder + "bad\\xFF\\xFEname.txt"), folder + "bad\xFF\xFEname.txt");
 }
 
 // Messages go to standard error as in an unattended run; any error message
