@@ -166,6 +166,8 @@ TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {
         << dry.out.toStdString();
     EXPECT_TRUE(lines.contains(folder + "ok.txt\t" + folder + "x_ok.txt")) << dry.out.toStdString();
     EXPECT_EQ(unescape(folder + "bad\\xFF\\xFEname.txt"), folder + "bad\xFF\xFEname.txt");
+    // The temporary folder cannot name it exactly either.
+    std::remove((folder + "bad\xFF\xFEname.txt").constData());
 }
 
 // Messages go to standard error as in an unattended run; any error message
