@@ -26,8 +26,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Debian ships binaries without symbols.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bulk renamer for files and folders")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "bulk renamer for files and folders
-TessaVane gives many files or folders new names in one go: prefixes,
+# CPack puts the summary in front of this as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "TessaVane gives many files or folders new names in one go: prefixes,
 suffixes, running numbers, search and replace, removed characters, a new
 extension or case, or new attributes. It can make renamed copies instead,
 simulate a run first, keep a history of every rename and undo the last

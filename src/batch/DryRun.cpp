@@ -53,6 +53,12 @@ QString bytesEscaped(QChar c) {
     return out;
 }
 
+// A path shown with U+FFFD for bytes that are not UTF-8: the runs cannot
+// name it exactly, so they cannot rename or copy it.
+bool cannotBeNamed(const QString& path) {
+    return path.contains(kReplacement) && nameBytesOnDisk(path) != path.toUtf8();
+}
+
 }  // namespace
 
 QString escapeLineField(const QString& text) {
@@ -108,10 +114,22 @@ void PrintingSimulations::openSimulation(SimulationKind kind) {
                                                           : QStringLiteral("Rename");
     out_(section_ + QStringLiteral(": ") + action);
     const SimulationResults results = RunSimulation(*state_, kind, state_->commands, measure_);
-    if (folders)
+    if (folders) {
         writeFolders(results);
-    else
-        writeFiles(kind, results);
+        return;
+    }
+    writeFiles(kind, results);
+    // A setting that renames and copies copies the renamed files: the list
+    // takes the simulated names, as the run leaves its list (in memory only).
+    if (kind == SimulationKind::Rename) {
+        RenameList& list = state_->selection.renameList;
+        for (std::size_t i = 0; i < list.files().size(); ++i) {
+            const RenameEntry entry = list.files()[i];
+            const QString name = results.lines.value(qsizetype(i), entry.name);
+            if (name != entry.name && !cannotBeNamed(entry.fullPath))
+                list.replaceFile(i, entry.folder + name, name);
+        }
+    }
 }
 
 void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResults& results) {
@@ -142,9 +160,7 @@ void PrintingSimulations::writeFolders(const SimulationResults& results) {
 
 void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken) {
     QString second;
-    if (newPath != oldPath && oldPath.contains(kReplacement) &&
-        nameBytesOnDisk(oldPath) != oldPath.toUtf8())
-        // The run cannot name such an entry exactly, so it cannot rename or copy it.
+    if (newPath != oldPath && cannotBeNamed(oldPath))
         second = QStringLiteral("Refused: the name is not valid UTF-8");
     else if (newPath != oldPath)
         second = escapeLineField(newPath);

@@ -149,6 +149,21 @@ TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
     EXPECT_EQ(root.names("work").size(), 7);
 }
 
+// Rename and Copy As in one setting: the copies are made of the renamed files.
+TEST_F(SimulateEndToEndTest, ASettingThatRenamesAndCopiesCopiesTheRenamedNames) {
+    const QString work = root.folder() + "work/";
+    root.makeFile("work/a.txt", "a");
+    save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "Yes"},
+             {"Copy", "Yes"}});
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(dry.out), "Setting #1: Rename\n" + work + "a.txt\t" + work + "x_a.txt\n" +
+                                              "Setting #1: Copy As\n" + work + "x_a.txt\t" + work + "x_x_a.txt\n");
+    EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
+    EXPECT_EQ(start({"1"}).exitCode, 0);
+    EXPECT_EQ(root.names("work"), (QStringList{"x_a.txt", "x_x_a.txt"}));
+}
+
 // A name that is not UTF-8 is written with its own bytes as \xNN, so a
 // script finds the file; the run cannot name it exactly, so it is refused.
 TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {

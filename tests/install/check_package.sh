@@ -57,11 +57,14 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
 done
 [[ $depends != *libasan* && $depends != *libubsan* ]] || fail "Depends names a sanitizer: $depends"
 
-# lintian: no errors (its warnings are listed in the documentation of the
-# package's build). Not every machine has it; CI installs it.
+# lintian: no errors; its other findings are printed for the log. Not every
+# machine has it; CI installs it (scripts/deps.sh).
 if command -v lintian >/dev/null; then
-  report=$(lintian --fail-on error --suppress-tags running-with-root-privileges "$deb" 2>&1) ||
-    fail "lintian found errors:
+  lintian_status=0
+  report=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?
+  # As root (CI) lintian says it would rather not be; that is no finding.
+  report=$(grep -v "running with root privileges" <<<"$report" || true)
+  [ "$lintian_status" -eq 0 ] || fail "lintian found errors:
 $report"
   [ -z "$report" ] || echo "$report"
 else
