@@ -56,6 +56,14 @@ QMap<QString, QByteArray> snapshot(const QString& folder) {
     return files;
 }
 
+// One "old => new" line per entry, readable when a comparison fails.
+std::string describe(const QMap<QByteArray, QByteArray>& plan) {
+    std::string text;
+    for (auto it = plan.cbegin(); it != plan.cend(); ++it)
+        text += it.key().toStdString() + " => " + it.value().toStdString() + "\n";
+    return text;
+}
+
 class SimulateEndToEndTest : public ::testing::Test {
 protected:
     SimulateEndToEndTest() {
@@ -111,7 +119,7 @@ TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
     EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
     EXPECT_EQ(dry.err.toStdString(), "");
     // Nothing written anywhere: no rename, no settings, no per-user files.
-    EXPECT_EQ(snapshot(root.path()), before);
+    EXPECT_TRUE(snapshot(root.path()) == before) << "something changed on disk";
 
     QList<QByteArray> lines = dry.out.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray()) << "the output ends with a line end";
@@ -132,7 +140,7 @@ TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
         {w + "new\nline.txt", w + "x_new\nline.txt"},
         {w + "back\\slash.txt", w + "x_back\\slash.txt"},
     };
-    EXPECT_EQ(planned, expected);
+    EXPECT_EQ(describe(planned), describe(expected));
 
     // The real run then does exactly that.
     const Outcome real = start({"1"});
