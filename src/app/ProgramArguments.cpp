@@ -14,6 +14,7 @@ QString programVersionLine() { return QStringLiteral("TessaVane 3.4.2"); }
 QString helpText(const QString& batchSettingsFile) {
     return QStringLiteral(
                "Usage: tessavane [SETTING-NUMBER...]\n"
+               "       tessavane --simulate SETTING-NUMBER...\n"
                "       tessavane --help | --version\n"
                "\n"
                "Renames many files or folders in one go. Each number from 1 to 99 runs the saved\n"
@@ -36,6 +37,16 @@ QString helpText(const QString& batchSettingsFile) {
                "\n"
                "Exit status: 0 when no error message was shown during the run, 1 when one was.\n"
                "\n"
+               "  --simulate SETTING-NUMBER...\n"
+               "             a dry run: loads each setting as above but simulates its Rename\n"
+               "             or Copy As instead, without a window and without changing anything\n"
+               "             on disk. Prints a heading \"Setting #N: Rename\" (or \"Copy As\",\n"
+               "             \"Rename Folders\", \"nothing to simulate\") and one line per entry:\n"
+               "             the old path, a tab, and the new path or a reason (\"Unchanged\",\n"
+               "             \"Already Exists: PATH\", \"Refused: ...\"). Backslash, tab, line feed\n"
+               "             and carriage return are written \\\\, \\t, \\n, \\r; other control\n"
+               "             characters and bytes that are not UTF-8 as \\xNN. Messages go to\n"
+               "             standard error; the exit status is as above.\n"
                "  --help     show this text and exit\n"
                "  --version  show the version and exit\n");
 }

@@ -6,11 +6,14 @@
 #include "app/Icons.h"
 #include "app/Program.h"
 #include "app/ProgramArguments.h"
+#include "app/SimulateCommand.h"
 #include "platform/Prompt.h"
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before any window, so they work without a screen.
     if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
+    // A dry run of batch settings prints what they would do; it needs no window.
+    if (std::optional<int> simulated = tv::answerSimulateRequest(argc, argv)) return *simulated;
     // Without a display setting numbers still run, unattended; a window alone cannot.
     if (std::optional<int> refused = tv::prepareDisplay(argc > 1)) return *refused;
     tv::quietenToolkitMessages();

@@ -83,6 +83,7 @@ public:
     void startActions() {
         const bool rename = isYes(run_.file.read(section_, QStringLiteral("Rename")));
         const bool copy = isYes(run_.file.read(section_, QStringLiteral("Copy")));
+        if (run_.simulateOnly) run_.state.simulationMode = true;
         if (rename || copy) run_.state.selection.AddAll();
         if (rename) RenameRun(run_.state);
         if (copy) CopyAsRun(run_.state);

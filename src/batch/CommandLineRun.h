@@ -24,6 +24,9 @@ struct BatchRun {
     // Nobody is there to close the program (no screen): it ends by itself
     // after the run whatever the arguments, and at once without any.
     bool unattended = false;
+    // A dry run: each setting's Rename and Copy As run as their simulation,
+    // whatever its Simulation Mode says.
+    bool simulateOnly = false;
 };
 
 // The arguments of a command-line text: runs of characters other than blank

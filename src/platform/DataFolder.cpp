@@ -33,19 +33,26 @@ bool canWriteIn(const QString& folder) {
     return !folder.isEmpty() && ::access(native.constData(), W_OK | X_OK) == 0;
 }
 
-}  // namespace
-
-QString dataFolderFor(const QString& programFolder, const QString& userConfigFolder) {
+QString chooseDataFolder(const QString& programFolder, const QString& userConfigFolder, bool create) {
     const QString program = withoutTrailingSlash(QDir::cleanPath(programFolder));
     if (!underSystemPrefix(program) && canWriteIn(programFolder)) return withoutTrailingSlash(programFolder);
     const QString perUser = withoutTrailingSlash(userConfigFolder) + QStringLiteral("/Vyx");
-    QDir().mkpath(perUser);
+    if (create) QDir().mkpath(perUser);
     return perUser;
 }
 
-QString dataFolder() {
-    return dataFolderFor(QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+QString userConfigFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+}  // namespace
+
+QString dataFolderFor(const QString& programFolder, const QString& userConfigFolder) {
+    return chooseDataFolder(programFolder, userConfigFolder, true);
+}
+
+QString dataFolder() { return dataFolderFor(QCoreApplication::applicationDirPath(), userConfigFolder()); }
+
+QString dataFolderUncreated() {
+    return chooseDataFolder(QCoreApplication::applicationDirPath(), userConfigFolder(), false);
 }
 
 }  // namespace tv

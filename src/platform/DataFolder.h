@@ -18,4 +18,8 @@ QString dataFolderFor(const QString& programFolder, const QString& userConfigFol
 // configuration folder ($XDG_CONFIG_HOME, through QStandardPaths).
 QString dataFolder();
 
+// The folder dataFolder() gives, without creating the per-user one: for
+// what must not write anything (a dry run).
+QString dataFolderUncreated();
+
 }  // namespace tv

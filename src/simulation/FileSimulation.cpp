@@ -20,6 +20,7 @@ public:
           c_(commands),
           copy_(kind == SimulationKind::Copy),
           entries_(state.selection.renameList.files()),
+          results_(results),
           names_(copy_ ? results.workingNames : results.lines),
           paths_(paths) {
         // Search and replace starts at position 1 in both simulations; the
@@ -71,17 +72,23 @@ private:
         });
     }
 
+    // The entry keeps its name because its target is taken.
+    RunOutcome keptByTaken(std::size_t i) {
+        results_.noteTaken(qsizetype(i), paths_.to);
+        return RunOutcome::Continue;
+    }
+
     RunOutcome renameTargetTaken(Pass pass, std::size_t i, const QString& newName) {
-        if (pass == Pass::Case) return RunOutcome::Continue;
+        if (pass == Pass::Case) return keptByTaken(i);
         if (pass == Pass::Remove) {
             // The remove step asks whether to overwrite, and writes on Yes.
             if (!s_.prefs.messagesEnabled) return write(i, newName);
             return overwrite(i, newName, texts::kWarningTitle);
         }
-        if (!s_.prefs.messagesEnabled) return RunOutcome::Continue;
+        if (!s_.prefs.messagesEnabled) return keptByTaken(i);
         const PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, QStringLiteral("Skip File??")),
                                              texts::kShortWarningTitle, PromptButtons::OkCancel);
-        return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+        return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : keptByTaken(i);
     }
 
     RunOutcome copyTargetTaken(Pass pass, std::size_t i, const QString& newName) {
@@ -89,7 +96,7 @@ private:
             return overwrite(i, newName, pass == Pass::Remove ? texts::kWarningTitle : texts::kShortWarningTitle);
         // Unasked, only the search and remove steps list a copy over an existing file.
         if (pass == Pass::SearchReplace || pass == Pass::Remove) return write(i, newName);
-        return RunOutcome::Continue;
+        return keptByTaken(i);
     }
 
     RunOutcome overwrite(std::size_t i, const QString& newName, const QString& title) {
@@ -97,7 +104,7 @@ private:
                               PromptButtons::YesNoCancel)) {
         case PromptAnswer::Yes: return write(i, newName);
         case PromptAnswer::Cancel: return RunOutcome::Cancelled;
-        default: return RunOutcome::Continue;
+        default: return keptByTaken(i);
         }
     }
 
@@ -110,6 +117,7 @@ private:
     const CommandSet& c_;
     const bool copy_;
     const std::vector<RenameEntry>& entries_;
+    SimulationResults& results_;
     QStringList& names_;
     RunPaths& paths_;
     PassOptions options_;

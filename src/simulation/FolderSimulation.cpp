@@ -34,10 +34,12 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
         const TargetState target = folderTarget(state.fs, paths);
         if (target == TargetState::Refused) return RunOutcome::Failed;
         if (target == TargetState::Taken) {
-            if (pass == FolderPass::Case || !state.prefs.messagesEnabled) return RunOutcome::Continue;
-            const PromptAnswer a =
-                state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
-            return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
+            if (pass != FolderPass::Case && state.prefs.messagesEnabled &&
+                state.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle,
+                                 PromptButtons::OkCancel) == PromptAnswer::Cancel)
+                return RunOutcome::Cancelled;
+            results.noteTaken(qsizetype(i), paths.to);
+            return RunOutcome::Continue;
         }
         results.lines[qsizetype(i)] = paths.to;
         return RunOutcome::Continue;

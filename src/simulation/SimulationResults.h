@@ -12,6 +12,16 @@ struct SimulationResults {
     QStringList lines;         // SimulationResults, one line per string
     QStringList workingNames;  // WorkingNames: the copy simulation's names per entry
     int extent = 0;            // horizontal scroll extent of the results list, in pixels
+    // Per entry, the last target found taken that kept the entry's name
+    // (empty where none was); the window does not show it, a dry run from
+    // the command line says why an entry stays.
+    QStringList takenTargets;
+
+    void noteTaken(qsizetype entry, const QString& target) {
+        while (takenTargets.size() <= entry) takenTargets.append(QString());
+        takenTargets[entry] = target;
+    }
+    QString takenTarget(qsizetype entry) const { return takenTargets.value(entry); }
 };
 
 }  // namespace tv

@@ -14,7 +14,7 @@ for f in bin/tessavane \
          share/applications/tessavane.desktop \
          share/icons/hicolor/scalable/apps/tessavane.svg \
          share/doc/tessavane/manual.html \
-         share/man/man1/tessavane.1; do
+         share/man/man1/tessavane.1.gz; do
   if [ ! -s "$stage/$f" ]; then
     echo "missing after install: $f" >&2
     status=1
@@ -30,7 +30,7 @@ icon=$(sed -n 's/^Icon=//p' "$stage/share/applications/tessavane.desktop")
 
 # The man page must format without warnings.
 if command -v groff >/dev/null; then
-  warnings=$(groff -man -ww -z "$stage/share/man/man1/tessavane.1" 2>&1 || true)
+  warnings=$(gzip -dc "$stage/share/man/man1/tessavane.1.gz" | groff -man -ww -z 2>&1 || true)
   [ -z "$warnings" ] || { echo "$warnings" >&2; status=1; }
 fi
 exit $status

@@ -1,0 +1,225 @@
+// `tessavane --simulate N` started as a user starts it from a shell without a
+// display: it must print what the real run of the same settings then does,
+// one escaped line per entry, and change nothing on disk.
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "platform/BatchSettingsFile.h"
+#include "support/TempDir.h"
+
+namespace tv::test {
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Undoes the line escaping: \\ \t \n \r and \xNN (bytes).
+QByteArray unescape(const QByteArray& field) {
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        const char c = field[++i];
+        if (c == 't') out += '\t';
+        else if (c == 'n') out += '\n';
+        else if (c == 'r') out += '\r';
+        else if (c == 'x') { out += char(field.mid(i + 1, 2).toInt(nullptr, 16)); i += 2; }
+        else out += c;
+    }
+    return out;
+}
+
+// Every path under a folder with its content: a picture of the disk.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[path] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<folder>");
+    }
+    return files;
+}
+
+// One "old => new" line per entry, readable when a comparison fails.
+std::string describe(const QMap<QByteArray, QByteArray>& plan) {
+    std::string text;
+    for (auto it = plan.cbegin(); it != plan.cend(); ++it)
+        text += it.key().toStdString() + " => " + it.value().toStdString() + "\n";
+    return text;
+}
+
+class SimulateEndToEndTest : public ::testing::Test {
+protected:
+    SimulateEndToEndTest() {
+        program = root.folder() + "program/tessavane";
+        root.makeFolder("program");
+        root.makeFolder("config");
+        root.makeFolder("work");
+        EXPECT_TRUE(QFile::copy(QStringLiteral(TV_PROGRAM), program));
+    }
+
+    void save(int number, const ProfileValues& values) {
+        BatchSettingsFile file(root.folder() + "program");
+        ASSERT_TRUE(file.write(batchSectionName(number), values));
+    }
+
+    // As from a crontab line or an ssh session: no display of any kind.
+    Outcome start(const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
+            env.remove(name);
+        env.insert("HOME", root.folder() + "config");
+        env.insert("XDG_CONFIG_HOME", root.folder() + "config");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(root.path());
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
+        Outcome outcome;
+        outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        outcome.out = process.readAllStandardOutput();
+        outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+        return outcome;
+    }
+
+    TempDir root;
+    QString program;
+};
+
+TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
+    const QString work = root.folder() + "work/";
+    root.makeFile("work/a.txt", "a");
+    root.makeFile("work/b.txt", "b");
+    root.makeFile("work/x_b.txt", "taken");   // b.txt's target
+    root.makeFile("work/tab\there.txt", "t");
+    root.makeFile("work/new\nline.txt", "n");
+    root.makeFile("work/back\\slash.txt", "s");
+    root.makeFile("work/other.log", "not in the filter");
+    save(1, {{"Drive", "/"}, {"Dir", root.folder() + "work"}, {"Filter", "*.txt"}, {"Prefix", "x_"},
+             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
+    const QMap<QString, QByteArray> before = snapshot(root.path());
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(dry.err.toStdString(), "");
+    // Nothing written anywhere: no rename, no settings, no per-user files.
+    EXPECT_TRUE(snapshot(root.path()) == before) << "something changed on disk";
+
+    QList<QByteArray> lines = dry.out.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray()) << "the output ends with a line end";
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.takeFirst(), QByteArray("Setting #1: Rename"));
+    QMap<QByteArray, QByteArray> planned;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 2) << line.toStdString();
+        planned[unescape(fields[0])] = fields[1].startsWith('/') ? unescape(fields[1]) : fields[1];
+    }
+    const QByteArray w = work.toUtf8();
+    const QMap<QByteArray, QByteArray> expected{
+        {w + "a.txt", w + "x_a.txt"},
+        {w + "b.txt", "Already Exists: " + w + "x_b.txt"},
+        {w + "x_b.txt", w + "x_x_b.txt"},
+        {w + "tab\there.txt", w + "x_tab\there.txt"},
+        {w + "new\nline.txt", w + "x_new\nline.txt"},
+        {w + "back\\slash.txt", w + "x_back\\slash.txt"},
+    };
+    EXPECT_EQ(describe(planned), describe(expected));
+
+    // The real run then does exactly that.
+    const Outcome real = start({"1"});
+    EXPECT_EQ(real.exitCode, 0) << real.err.toStdString();
+    for (auto it = planned.cbegin(); it != planned.cend(); ++it) {
+        const QString from = QString::fromUtf8(it.key());
+        if (it.value().startsWith('/')) {
+            EXPECT_TRUE(QFile::exists(QString::fromUtf8(it.value()))) << it.value().toStdString();
+            EXPECT_EQ(before.value(from), snapshot(root.path()).value(QString::fromUtf8(it.value())));
+        } else {
+            EXPECT_TRUE(QFile::exists(from)) << "left as it was: " << from.toStdString();
+        }
+    }
+    EXPECT_EQ(root.names("work").size(), 7);
+}
+
+// Rename and Copy As in one setting: the copies are made of the renamed files.
+TEST_F(SimulateEndToEndTest, ASettingThatRenamesAndCopiesCopiesTheRenamedNames) {
+    const QString work = root.folder() + "work/";
+    root.makeFile("work/a.txt", "a");
+    save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "Yes"},
+             {"Copy", "Yes"}});
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(dry.out), "Setting #1: Rename\n" + work + "a.txt\t" + work + "x_a.txt\n" +
+                                              "Setting #1: Copy As\n" + work + "x_a.txt\t" + work + "x_x_a.txt\n");
+    EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
+    EXPECT_EQ(start({"1"}).exitCode, 0);
+    EXPECT_EQ(root.names("work"), (QStringList{"x_a.txt", "x_x_a.txt"}));
+}
+
+// A name that is not UTF-8 is written with its own bytes as \xNN, so a
+// script finds the file; the run cannot name it exactly, so it is refused.
+TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {
+    const QByteArray folder = (root.folder() + "work/").toUtf8();
+    std::FILE* f = std::fopen((folder + "bad\xFF\xFEname.txt").constData(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    root.makeFile("work/ok.txt", "ok");
+    save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "Yes"}});
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QList<QByteArray> lines = dry.out.split('\n');
+    EXPECT_TRUE(lines.contains(folder + "bad\\xFF\\xFEname.txt\tRefused: the name is not valid UTF-8"))
+        << dry.out.toStdString();
+    EXPECT_TRUE(lines.contains(folder + "ok.txt\t" + folder + "x_ok.txt")) << dry.out.toStdString();
+    EXPECT_EQ(unescape(folder + "bad\\xFF\\xFEname.txt"), folder + "bad\xFF\xFEname.txt");
+    // The temporary folder cannot name it exactly either.
+    std::remove((folder + "bad\xFF\xFEname.txt").constData());
+}
+
+// Messages go to standard error as in an unattended run; any error message
+// makes the status 1, and a setting that simulates nothing says so.
+TEST_F(SimulateEndToEndTest, ErrorsGoToStandardErrorAndTheStatusIsOne) {
+    root.makeFile("work/a.txt", "a");
+    save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "No"}});
+    save(2, {{"Dir", root.folder() + "gone"}, {"Rename", "Yes"}});
+    save(3, {{"Dir", root.folder() + "work"}, {"Display Tab", "Attrib"}, {"SetReadOnly", "Yes"}, {"Rename", "Yes"}});
+
+    const Outcome quiet = start({"--simulate", "1", "100"});
+    EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+    EXPECT_EQ(quiet.out.toStdString(), "Setting #1: nothing to simulate\n");
+
+    const Outcome outcome = start({"--simulate", "2", "3", "x", "1"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out.toStdString(), "Setting #2: nothing to simulate\nSetting #3: nothing to simulate\n");
+    EXPECT_EQ(outcome.err.toStdString(),
+              ("Error Getting Setting: Can't Find " + root.folder() +
+               "gone or Problem With TessaVane.ini File \n"
+               "TessaVane: TessaVane does Not Support Simulating Attributes\n"
+               "TessaVane Command Line Error: Invalid Command Line Parameter\n")
+                  .toStdString());
+    EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
+
+    const Outcome bare = start({"--simulate"});
+    EXPECT_EQ(bare.exitCode, 1);
+    EXPECT_TRUE(bare.err.contains("--simulate needs")) << bare.err.toStdString();
+}
+
+}  // namespace
+}  // namespace tv::test

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a Release configuration of its own (the
+# package ships optimised code, never the sanitizer build the tests run) and
+# checks it: its file list, its control fields, lintian, and the program
+# unpacked into a scratch root answering --version with the system's
+# libraries.
+# Usage: check_package.sh <source folder> <build folder for the package>
+set -euo pipefail
+source=$1
+build=$2
+
+if [ ! -f "$build/build.ninja" ]; then
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+fi
+rm -f "$build"/tessavane_*.deb
+cmake --build "$build" --target package -- -j"$(nproc)" >"$build/package.log" 2>&1 ||
+  { cat "$build/package.log" >&2; exit 1; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+arch=$(dpkg --print-architecture)
+deb="$build/tessavane_${version}_${arch}.deb"
+[ -f "$deb" ] || { echo "no package $deb; made: $(ls "$build"/*.deb 2>/dev/null)" >&2; exit 1; }
+
+status=0
+fail() { echo "$*" >&2; status=1; }
+
+# The file list: exactly what an installed desktop program needs, under /usr.
+expected="./usr/bin/tessavane
+./usr/share/applications/tessavane.desktop
+./usr/share/doc/tessavane/changelog.gz
+./usr/share/doc/tessavane/copyright
+./usr/share/doc/tessavane/manual.html
+./usr/share/icons/hicolor/scalable/apps/tessavane.svg
+./usr/share/man/man1/tessavane.1.gz"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$files" = "$expected" ] || fail "file list differs:
+$(diff <(echo "$expected") <(echo "$files"))"
+# Everything belongs to root; the program alone is executable.
+dpkg-deb -c "$deb" | awk '$2 != "root/root" {bad=1} END {exit bad}' || fail "a file not owned by root/root"
+mode=$(dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/tessavane" {print $1}')
+[ "$mode" = "-rwxr-xr-x" ] || fail "usr/bin/tessavane has mode $mode"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tessavane ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+# The dependencies come from the program's own libraries (shlibdeps): the C
+# library and Qt's widgets at least, and never the sanitizers' runtime.
+depends=$(field Depends)
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
+  [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
+done
+[[ $depends != *libasan* && $depends != *libubsan* ]] || fail "Depends names a sanitizer: $depends"
+
+# lintian: no errors; its other findings are printed for the log. Not every
+# machine has it; CI installs it (scripts/deps.sh).
+if command -v lintian >/dev/null; then
+  lintian_status=0
+  report=$(lintian --fail-on error "$deb" 2>&1) || lintian_status=$?
+  # As root (CI) lintian says it would rather not be; that is no finding.
+  report=$(grep -v "running with root privileges" <<<"$report" || true)
+  [ "$lintian_status" -eq 0 ] || fail "lintian found errors:
+$report"
+  [ -z "$report" ] || echo "$report"
+else
+  echo "lintian is not installed; skipped" >&2
+fi
+
+# Unpacked into a scratch root, the program runs with the system's
+# libraries: every library found, and the version answered.
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+missing=$(ldd "$root/usr/bin/tessavane" | grep 'not found' || true)
+[ -z "$missing" ] || fail "libraries not found: $missing"
+answer=$(env -u LD_LIBRARY_PATH "$root/usr/bin/tessavane" --version) || fail "--version failed"
+[ "$answer" = "TessaVane $version" ] || fail "--version answered: $answer"
+exit $status
