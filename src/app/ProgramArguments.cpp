@@ -14,6 +14,7 @@ QString programVersionLine() { return QStringLiteral("TessaVane 3.4.2"); }
 QString helpText(const QString& batchSettingsFile) {
     return QStringLiteral(
                "Usage: tessavane [SETTING-NUMBER...]\n"
+               "       tessavane --undo\n"
                "       tessavane --help | --version\n"
                "\n"
                "Renames many files or folders in one go. Each number from 1 to 99 runs the saved\n"
@@ -33,6 +34,10 @@ QString helpText(const QString& batchSettingsFile) {
                "\n"
                "Exit status: 0 when no error message was shown during the run, 1 when one was.\n"
                "\n"
+               "  --undo     take back a rename run that a crash, a kill or a power cut\n"
+               "             cut short (as Edit > Undo does after a restart), printing each\n"
+               "             file taken back; exit status 0 when everything went back, 1\n"
+               "             when a rename could not be undone (it is kept for the next try)\n"
                "  --help     show this text and exit\n"
                "  --version  show the version and exit\n");
 }

@@ -5,11 +5,14 @@
 #include "app/Icons.h"
 #include "app/Program.h"
 #include "app/ProgramArguments.h"
+#include "app/UndoCommand.h"
 #include "platform/Prompt.h"
 
 int main(int argc, char* argv[]) {
     // --help and --version answer before any window, so they work without a screen.
     if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
+    // --undo works without a window too: a run cut short is taken back unattended.
+    if (std::optional<int> undone = tv::answerUndoRequest(argc, argv)) return *undone;
     QApplication app(argc, argv);
     // The accessibility tree and the window system know the program by its
     // title; the per-user store keeps its own organisation and name "Vyx".

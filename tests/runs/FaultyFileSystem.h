@@ -24,6 +24,7 @@ public:
     std::function<void(const QString& source, const QString& target)> beforeCopy;
 
     QString FindName(const QString& fullPath, Lookup lookup) override { return real_.FindName(fullPath, lookup); }
+    QString StoredName(const QString& fullPath) override { return real_.StoredName(fullPath); }
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
         if (refuseGetAttributes.contains(path)) return refused();
         return real_.GetAttributes(path, bits);
