@@ -279,6 +279,20 @@ QStringList leftOverJournals(const QString& folder) {
     return paths;
 }
 
+void removeUnfinishedJournals(const QString& folder) {
+    const QString dir = folderWithSlash(folder);
+    const QStringList names =
+        QDir(dir).entryList({QLatin1Char('.') + kPrefix + QLatin1Char('*') + kSuffix + QStringLiteral(".tmp")},
+                            QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(dir + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.constData());
+        ::close(fd);
+    }
+}
+
 HeldJournal::HeldJournal(const QString& path) : path_(path) {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0) return;

@@ -74,6 +74,10 @@ private:
 // Newest first.
 QStringList leftOverJournals(const QString& folder);
 
+// Removes the temporary files of journals that a kill stopped while they
+// were being made (no rename was done under them), where no program holds them.
+void removeUnfinishedJournals(const QString& folder);
+
 // A left-over journal opened for undoing: locked, so that two undos never
 // work on it at once. An empty path() when it could not be opened or is in
 // use.

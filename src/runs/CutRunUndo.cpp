@@ -44,6 +44,7 @@ CutRunUndoResult undoCutRuns(FileSystem& fs, const QString& folder,
                              const std::function<void(const CutRunUndoReport&)>& report) {
     CutRunUndoResult result;
     if (folder.isEmpty()) return result;
+    removeUnfinishedJournals(folder);
     // Every journal is held for the whole undo, so the count is known first.
     std::vector<std::unique_ptr<HeldJournal>> journals;
     std::vector<std::vector<const JournalRow*>> rowLists;

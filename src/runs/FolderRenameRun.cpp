@@ -45,6 +45,8 @@ public:
         // Only a case pass that went through every folder resets the bar; a
         // failure ends the run where it stood.
         if (pass == FolderPass::Case && outcome == RunOutcome::Continue) s_.status.setProgressValue(0);
+        // The run is over, however it ended: its journal goes.
+        runJournal_.finish();
         return outcome;
     }
 

@@ -51,6 +51,9 @@ public:
 
     const RunPaths& paths() const { return paths_; }
 
+    // The run is over, however it ended: its journal goes.
+    void finishJournal() { runJournal_.finish(); }
+
 private:
     RunOutcome runPass(Pass pass) {
         const PassWording wording = renameWording(pass, s_.commands);
@@ -162,7 +165,9 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
     }
     if (!statusText.isEmpty()) state.status.setStatusText(statusText);
     FileRenamer renamer(state);
-    if (renamer.runPasses(passes) == RunOutcome::Failed)
+    const RunOutcome outcome = renamer.runPasses(passes);
+    renamer.finishJournal();
+    if (outcome == RunOutcome::Failed)
         showFailure(state, QStringLiteral("Error Renaming"), renamer.paths(), texts::kRenameErrorTitle);
     fileRunEndSteps(state, renamer.count);
 }

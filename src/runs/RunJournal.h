@@ -43,6 +43,9 @@ public:
     // holds. Not made durable on its own; the next block carries it.
     void leftAlone(std::size_t entry);
 
+    // The run has ended: the file goes (before the end steps report it).
+    void finish() { file_.remove(); dropped_ = true; }
+
     // The file's path, while there is one.
     QString path() const { return file_.path(); }
 

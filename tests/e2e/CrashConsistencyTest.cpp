@@ -264,7 +264,6 @@ TEST_F(CrashConsistencyTest, KilledRenameRunIsUndoneByUndoCommand) {
             for (const QString& name : leftInProgramFolder()) QFile::remove(program + '/' + name);
             continue;
         }
-        ++killedInside;
         SCOPED_TRACE("killed " + std::to_string(run.sinceFirst) + " s after the first rename");
         // Renames to take back: one for a prefixed file, two for one with both.
         qint64 renamed = 0;
@@ -284,6 +283,13 @@ TEST_F(CrashConsistencyTest, KilledRenameRunIsUndoneByUndoCommand) {
         undoSeconds = std::max(undoSeconds, std::chrono::duration<double>(Clock::now() - began).count());
         const QString output = QString::fromLocal8Bit(undo.readAllStandardOutput());
         EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
+        if (output == "Nothing To Undo\n") {
+            // Killed after the last rename, when the run had removed its
+            // journal but not yet shown its status: the run is whole.
+            EXPECT_EQ(renamed, 2 * files) << "a run cut short left no journal";
+            continue;
+        }
+        ++killedInside;
         EXPECT_TRUE(output.endsWith(QString::number(renamed) + " File(s) Renamed Back\n"))
             << output.right(200).toStdString();
 

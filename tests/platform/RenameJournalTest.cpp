@@ -123,6 +123,16 @@ TEST(RenameJournalTest, JournalIsLeftOverOnlyWhenNoRunHoldsIt) {
     HeldJournal held(older);
     ASSERT_TRUE(held.keepOnly({}, nullptr));
     EXPECT_FALSE(QFile::exists(older));
+
+    // One killed while it was being made goes; one being made stays.
+    const QString unfinished = dir.makeFile(".TessaVane-run-20260103-000000-000-0000000001.journal.tmp");
+    const QString inTheMaking = dir.makeFile(".TessaVane-run-20260104-000000-000-0000000001.journal.tmp");
+    const int fd = ::open(QFile::encodeName(inTheMaking).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    removeUnfinishedJournals(dir.path());
+    ::close(fd);
+    EXPECT_FALSE(QFile::exists(unfinished));
+    EXPECT_TRUE(QFile::exists(inTheMaking));
 }
 
 }  // namespace
