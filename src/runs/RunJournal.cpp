@@ -9,6 +9,7 @@ void RunJournal::beginPass(std::size_t entries, Plan plan) {
     plan_ = std::move(plan);
     entries_ = entries;
     blockStart_ = blockEnd_ = 0;
+    blockEntries_ = kFirstBlockEntries;
     plannedTo_.clear();
 }
 
@@ -36,8 +37,9 @@ bool RunJournal::put(const QByteArray& bytes, bool durable) {
 
 void RunJournal::writeBlock(std::size_t first, const QString& from, const QString& to) {
     blockStart_ = first;
-    blockEnd_ = std::min(entries_, first + kBlockEntries);
+    blockEnd_ = std::min(entries_, first + blockEntries_);
     if (blockEnd_ <= first) blockEnd_ = first + 1;
+    blockEntries_ = std::min(2 * blockEntries_, kLargestBlockEntries);
     plannedTo_.assign(blockEnd_ - blockStart_, QString());
     QByteArray block;
     if (appendRow(block, first, from, to)) plannedTo_[0] = to;

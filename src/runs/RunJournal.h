@@ -26,7 +26,13 @@ namespace tv {
 
 class RunJournal {
 public:
-    static constexpr std::size_t kBlockEntries = 1024;
+    // A pass's first block covers 1,024 entries, each next one twice as
+    // many as the one before, up to 65,536: a short run waits for few
+    // entries' rows, and a long one makes the disk sync a handful of times
+    // rather than once per thousand renames (each sync on ext4 also commits
+    // the renames made since the last one).
+    static constexpr std::size_t kFirstBlockEntries = 1024;
+    static constexpr std::size_t kLargestBlockEntries = 65536;
 
     // The rename a pass is to make for an entry, when its rule gives one.
     using Plan = std::function<std::optional<RunPaths>(std::size_t entry)>;
@@ -63,6 +69,7 @@ private:
     std::size_t entries_ = 0;
     std::size_t blockStart_ = 0;
     std::size_t blockEnd_ = 0;          // no block yet when equal to blockStart_
+    std::size_t blockEntries_ = kFirstBlockEntries;   // of the next block
     std::vector<QString> plannedTo_;    // per entry of the block; null: no row
 };
 
