@@ -1,5 +1,7 @@
 // A prefix pass of the Rename run over 100,000 files with messages off,
-// beside a plain renameat2 loop over the same names; and the same run over
+// beside a plain renameat2 loop over the same names; the same run keeping
+// its journal on disk (written ahead and made durable a block at a time),
+// against the loop and against the run without it; and the run over
 // 100,000 against 50,000 files, which should grow no worse than linearly.
 //
 // Each timing renames the first count files of the folder once. The run and
@@ -60,7 +62,8 @@ public:
     }
 
     // The run adds "p" to the first count names of the folder.
-    double timeRun(const FileFolder& folder, std::size_t count) {
+    double timeRun(const FileFolder& folder, std::size_t count, const QString& journalFolder = {}) {
+        state.runJournalFolder = journalFolder;
         auto setup = [&] {
             state.selection.renameList.clearFiles();
             for (std::size_t i = 0; i < count; ++i) {
@@ -111,15 +114,25 @@ int main() {
     FileFolder folder(root.path(), int(kFiles));
     Bench bench(empty);
 
+    // The journal in a folder of its own on the same disk, as the data
+    // folder usually is.
+    const QString journals = root.path() + QStringLiteral("/journals");
+    QDir().mkpath(journals);
+
     constexpr int kRounds = 5;
-    double ours = 1e300, baseline = 1e300, ours50 = 1e300;
+    double ours = 1e300, baseline = 1e300, ours50 = 1e300, journal = 1e300;
     for (int round = 0; round < kRounds; ++round) {
         ours = std::min(ours, bench.timeRun(folder, kFiles));
+        baseline = std::min(baseline, Bench::timeBaseline(folder, kFiles));
+        journal = std::min(journal, bench.timeRun(folder, kFiles, journals));
         baseline = std::min(baseline, Bench::timeBaseline(folder, kFiles));
         ours50 = std::min(ours50, bench.timeRun(folder, kFiles / 2));
         Bench::timeBaseline(folder, kFiles / 2);  // names back without the prefix
     }
     tv::bench::printComparison("rename_run", ours, baseline, 1.5);
+    tv::bench::printComparison("rename_run_journal", journal, baseline, 1.25);
+    // The journal's own cost: the run with it against the run without.
+    tv::bench::printComparison("rename_journal_cost", journal, ours, 1.07);
     tv::bench::printRatio("rename_run_scaling", ours / ours50, 2.2);
     return 0;
 }

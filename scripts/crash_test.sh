@@ -3,7 +3,9 @@
 # with a saved two-pass setting (prefix, then suffix) and is killed with
 # SIGKILL at 20 random moments after its first rename; after each kill every
 # file must be there exactly once by its content, under its old or a new
-# name, with no temporary file left. The Copy As run (400 files of 128 KiB,
+# name, with no temporary file left. The same run is killed 20 more times,
+# each kill followed by "tessavane --undo": every file must be back under its
+# name from before the run, with no journal left. The Copy As run (400 files of 128 KiB,
 # an old target among them) and a settings save are killed the same way.
 # CI runs the same test with 1,000 files.
 #   scripts/crash_test.sh [files] [kill points]     (default 20000 20)

@@ -41,6 +41,8 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
     MainWindow& main = *s.main;
     const QString data = dataFolder();
     s.batchFile = BatchSettingsFile(data);
+    // Rename runs keep their journal beside the batch settings.
+    main.state().runJournalFolder = data;
 
     s.simulations = std::make_unique<SimulationWindowOpener>(main.state(), &main);
     main.simulationHost().setOpen([&s](SimulationKind kind) { s.simulations->open(kind); });

@@ -15,6 +15,7 @@ QString helpText(const QString& batchSettingsFile) {
     return QStringLiteral(
                "Usage: tessavane [SETTING-NUMBER...]\n"
                "       tessavane --simulate SETTING-NUMBER...\n"
+               "       tessavane --undo\n"
                "       tessavane --help | --version\n"
                "\n"
                "Renames many files or folders in one go. Each number from 1 to 99 runs the saved\n"
@@ -47,6 +48,10 @@ QString helpText(const QString& batchSettingsFile) {
                "             and carriage return are written \\\\, \\t, \\n, \\r; other control\n"
                "             characters and bytes that are not UTF-8 as \\xNN. Messages go to\n"
                "             standard error; the exit status is as above.\n"
+               "  --undo     take back a rename run that a crash, a kill or a power cut\n"
+               "             cut short (as Edit > Undo does after a restart), printing each\n"
+               "             file taken back; exit status 0 when everything went back, 1\n"
+               "             when a rename could not be undone (it is kept for the next try)\n"
                "  --help     show this text and exit\n"
                "  --version  show the version and exit\n");
 }

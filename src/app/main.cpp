@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "app/ProgramArguments.h"
 #include "app/SimulateCommand.h"
+#include "app/UndoCommand.h"
 #include "platform/Prompt.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     if (std::optional<int> answered = tv::answerInfoRequest(argc, argv)) return *answered;
     // A dry run of batch settings prints what they would do; it needs no window.
     if (std::optional<int> simulated = tv::answerSimulateRequest(argc, argv)) return *simulated;
+    // --undo works without a window too: a run cut short is taken back unattended.
+    if (std::optional<int> undone = tv::answerUndoRequest(argc, argv)) return *undone;
     // Without a display setting numbers still run, unattended; a window alone cannot.
     if (std::optional<int> refused = tv::prepareDisplay(argc > 1)) return *refused;
     tv::quietenToolkitMessages();

@@ -62,6 +62,11 @@ public:
     // case-insensitive file system does the stored spelling differ.
     virtual QString FindName(const QString& fullPath, Lookup lookup = Lookup::Files) = 0;
 
+    // The stored name of whatever entry is at fullPath (hidden, system,
+    // folder or link alike), matched as FindName matches, or "". The undo of
+    // a run cut short asks it which names are there.
+    virtual QString StoredName(const QString& fullPath) { return FindName(fullPath, Lookup::FilesAndFolders); }
+
     virtual FsError GetAttributes(const QString& path, std::uint32_t& bits) = 0;
     // Writes read-only, hidden, system and archive; the folder bit is ignored.
     virtual FsError SetAttributes(const QString& path, std::uint32_t bits) = 0;

@@ -137,10 +137,9 @@ bool PosixFileSystem::visibleToLookup(QStringView name, const QByteArray& path, 
 
 // ---- lookups and attributes ---------------------------------------------------
 
-QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
+QString PosixFileSystem::lookUp(const QString& fullPath, QByteArray& pathBytes, struct stat& st) {
     const posix::SplitPath split = posix::splitPath(fullPath);
     if (split.name.isEmpty() || split.name == u"." || split.name == u"..") return {};
-    QByteArray pathBytes;
     if (encodePath(fullPath, pathBytes)) return {};
 
     // On a case-sensitive disk the exact name is the only one: one lstat,
@@ -153,10 +152,23 @@ QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
     } else {
         stored = split.name.toString();
     }
-    struct stat st {};
     if (::lstat(pathBytes.constData(), &st) != 0) return {};
+    return stored;
+}
+
+QString PosixFileSystem::FindName(const QString& fullPath, Lookup lookup) {
+    QByteArray pathBytes;
+    struct stat st {};
+    const QString stored = lookUp(fullPath, pathBytes, st);
+    if (stored.isEmpty()) return {};
     if (S_ISDIR(st.st_mode) && lookup == Lookup::Files) return {};
     return visibleToLookup(stored, pathBytes, st) ? stored : QString();
+}
+
+QString PosixFileSystem::StoredName(const QString& fullPath) {
+    QByteArray pathBytes;
+    struct stat st {};
+    return lookUp(fullPath, pathBytes, st);
 }
 
 QString PosixFileSystem::findStoredName(QStringView name, const QByteArray& folderBytes) {

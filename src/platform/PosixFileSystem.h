@@ -43,6 +43,7 @@ public:
     PosixFileSystem();
 
     QString FindName(const QString& fullPath, Lookup lookup = Lookup::Files) override;
+    QString StoredName(const QString& fullPath) override;
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override;
     FsError SetAttributes(const QString& path, std::uint32_t bits) override;
     FsError CheckNewPath(const QString& source, const QString& target) override;
@@ -102,6 +103,8 @@ private:
     // True when a plain lookup may see the entry (no hidden or system bit).
     bool visibleToLookup(QStringView name, const QByteArray& path, const struct stat& st);
     QString findStoredName(QStringView name, const QByteArray& folderBytes);
+    // The stored name at fullPath and its stat; "" when nothing is there.
+    QString lookUp(const QString& fullPath, QByteArray& pathBytes, struct stat& st);
 
     // The source and target of a rename or copy: checked to lie in one
     // folder and give a valid name, and encoded.

@@ -50,6 +50,10 @@ struct AppState {
     Selection selection;           // select lists and the RenameList
     HistoryLog history;
     UndoJournal journal;
+    // Where rename runs keep their journal file while they work, so a run
+    // cut short can be undone after a restart (the program's data folder);
+    // empty: no file is kept.
+    QString runJournalFolder;
 };
 
 }  // namespace tv

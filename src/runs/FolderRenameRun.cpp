@@ -1,4 +1,5 @@
 #include "runs/FolderPasses.h"
+#include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
 #include "runs/Runs.h"
@@ -21,7 +22,7 @@ QString folderQuestion(FolderPass pass, const CommandSet& c) {
 
 class FolderRenamer {
 public:
-    explicit FolderRenamer(AppState& state) : s_(state) {}
+    explicit FolderRenamer(AppState& state) : s_(state), runJournal_(state.runJournalFolder) {}
 
     std::optional<qint64> count;
     RunPaths paths;
@@ -34,14 +35,31 @@ public:
         if (!passConfirmed(s_, folderQuestion(pass, s_.commands), title)) return RunOutcome::Cancelled;
         s_.journal.rows.clear();   // folder renames cannot be undone
         const std::size_t n = s_.selection.renameList.folders().size();
-        RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) { return renameFolder(pass, i); });
+        runJournal_.beginPass(n, [this, pass](std::size_t j) { return plannedRename(pass, j); });
+        RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) {
+            const qint64 before = *count;
+            const RunOutcome result = renameFolder(pass, i);
+            if (*count == before) runJournal_.leftAlone(i);
+            return result;
+        });
         // Only a case pass that went through every folder resets the bar; a
         // failure ends the run where it stood.
         if (pass == FolderPass::Case && outcome == RunOutcome::Continue) s_.status.setProgressValue(0);
+        // The run is over, however it ended: its journal goes.
+        runJournal_.finish();
         return outcome;
     }
 
 private:
+    // The rename folder j is to get, as far as its path tells.
+    std::optional<RunPaths> plannedRename(FolderPass pass, std::size_t j) const {
+        const QString& path = s_.selection.renameList.folders()[j].path;
+        const RuleResult rule = newFolderPath(pass, path, s_.commands);
+        if (!rule.isNewName() || (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(path)))
+            return std::nullopt;
+        return RunPaths{path, rule.name};
+    }
+
     RunOutcome renameFolder(FolderPass pass, std::size_t i) {
         const QString oldPath = s_.selection.renameList.folders()[i].path;
         const RuleResult rule = newFolderPath(pass, oldPath, s_.commands);
@@ -60,6 +78,7 @@ private:
                 s_.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
             return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
         }
+        runJournal_.aboutToRename(i, paths.from, paths.to);
         if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
         ++*count;
         // Only the folder's own name changes on disk, whatever case the list
@@ -72,6 +91,7 @@ private:
     }
 
     AppState& s_;
+    RunJournal runJournal_;
 };
 
 // End steps of the folder run: the list is emptied whatever happened, since

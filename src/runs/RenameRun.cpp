@@ -1,4 +1,5 @@
 #include "runs/Passes.h"
+#include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
 #include "runs/Runs.h"
@@ -39,7 +40,7 @@ PassWording renameWording(Pass pass, const CommandSet& c) {
 // failure message names.
 class FileRenamer {
 public:
-    explicit FileRenamer(AppState& state) : s_(state) {}
+    explicit FileRenamer(AppState& state) : s_(state), runJournal_(state.runJournalFolder) {}
 
     qint64 count = 0;
 
@@ -49,6 +50,9 @@ public:
     }
 
     const RunPaths& paths() const { return paths_; }
+
+    // The run is over, however it ended: its journal goes.
+    void finishJournal() { runJournal_.finish(); }
 
 private:
     RunOutcome runPass(Pass pass) {
@@ -60,7 +64,22 @@ private:
         if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
 
         const std::size_t n = s_.selection.renameList.files().size();
-        return forEachEntry(s_.status, n, [&](std::size_t i) { return renameEntry(pass, wording, i); });
+        runJournal_.beginPass(n, [this, pass](std::size_t j) { return plannedRename(pass, j); });
+        return forEachEntry(s_.status, n, [&](std::size_t i) {
+            renamedEntry_ = false;
+            const RunOutcome outcome = renameEntry(pass, wording, i);
+            if (!renamedEntry_) runJournal_.leftAlone(i);
+            return outcome;
+        });
+    }
+
+    // The rename entry j is to get in this pass, as far as its name tells:
+    // its first candidate, before any lookup or question.
+    std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) const {
+        const RenameEntry& entry = s_.selection.renameList.files()[j];
+        const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, j, Padding::ZeroPad);
+        if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == entry.name)) return std::nullopt;
+        return RunPaths{entry.fullPath, entry.folder + rule.result.name};
     }
 
     RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
@@ -82,6 +101,7 @@ private:
                 // rename and leaves nothing changed. So rename first and look
                 // for the target only when refused; the outcome is the same,
                 // with one lookup less per entry.
+                runJournal_.aboutToRename(i, paths_.from, paths_.to);
                 if (s_.fs.RenamePath(paths_.from, paths_.to).ok()) return renamed(i, newName);
                 return target(newName) == TargetState::Taken ? passByTaken(pass, wording) : RunOutcome::Failed;
             }
@@ -97,6 +117,7 @@ private:
             case AttributedAnswer::Cancel: return RunOutcome::Cancelled;
             case AttributedAnswer::PassBy: return std::nullopt;  // Search# tries the entry's next candidate
             }
+            runJournal_.aboutToRename(i, paths_.from, paths_.to);
             if (s_.fs.RenamePath(paths_.from, paths_.to)) return RunOutcome::Failed;
             return renamed(i, newName);
         });
@@ -113,6 +134,7 @@ private:
 
     RunOutcome renamed(std::size_t i, const QString& newName) {
         ++count;
+        renamedEntry_ = true;
         s_.selection.renameList.replaceFile(i, paths_.to, newName);
         s_.journal.rows.push_back({paths_.from, paths_.to, newName});
         s_.history.appendRename(paths_.from, paths_.to);
@@ -123,6 +145,8 @@ private:
 
     AppState& s_;
     RunPaths paths_;
+    RunJournal runJournal_;
+    bool renamedEntry_ = false;
 };
 
 bool textCommandsGiven(const CommandSet& c) {
@@ -145,7 +169,9 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
     }
     if (!statusText.isEmpty()) state.status.setStatusText(statusText);
     FileRenamer renamer(state);
-    if (renamer.runPasses(passes) == RunOutcome::Failed)
+    const RunOutcome outcome = renamer.runPasses(passes);
+    renamer.finishJournal();
+    if (outcome == RunOutcome::Failed)
         showFailure(state, QStringLiteral("Error Renaming"), renamer.paths(), texts::kRenameErrorTitle);
     fileRunEndSteps(state, renamer.count);
 }

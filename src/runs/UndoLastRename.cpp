@@ -1,3 +1,4 @@
+#include "runs/CutRunUndo.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
 #include "runs/Runs.h"
@@ -40,16 +41,41 @@ qint64 undoRows(AppState& state) {
     return undone;
 }
 
+// Takes back a run cut short, from the journal it left on disk. The renames
+// that cannot go back are named in one message rather than one each, as a
+// cut run can leave thousands.
+qint64 undoCutRun(AppState& state) {
+    QStringList failed;
+    qint64 notUndone = 0;
+    const CutRunUndoResult result = undoCutRuns(
+        state.fs, state.runJournalFolder,
+        [&](std::size_t i, std::size_t n) { reportRunProgress(state.status, qsizetype(i), qsizetype(n)); },
+        [&](const CutRunUndoReport& r) {
+            if (r.undone) return;
+            if (++notUndone <= 10) failed << r.newPath + QStringLiteral("  To  ") + r.oldPath + QStringLiteral(": ") + r.reason;
+        });
+    if (notUndone > 0) {
+        if (notUndone > 10) failed << QStringLiteral("and %1 more").arg(notUndone - 10);
+        failed << QStringLiteral("They are kept: Undo tries them again.");
+        state.prompt.ask(QStringLiteral("Error Renaming\r") + failed.join(QLatin1Char('\r')), texts::kRenameErrorTitle,
+                         PromptButtons::Ok, PromptIcon::Warning);
+    }
+    return result.undone;
+}
+
 }  // namespace
 
 void UndoLastRename(AppState& state) {
     qint64 undone = 0;
-    if (state.journal.rows.empty()) {
+    // The last rename of this session goes first; with none, a run that a
+    // crash or a kill cut short before this start, if its journal is there.
+    const bool cutRun = state.journal.rows.empty() && cutRunsWaiting(state.runJournalFolder);
+    if (state.journal.rows.empty() && !cutRun) {
         state.prompt.ask(QStringLiteral("Nothing To Undo"), QString(), PromptButtons::Ok);
     } else if (state.prompt.ask(QStringLiteral("Undo Last Rename Operation ??"), QString(), PromptButtons::YesNo) ==
                PromptAnswer::Yes) {
         state.status.setStatusText(QStringLiteral("Undoing Renamed Files,  Please Wait!!"));
-        undone = undoRows(state);
+        undone = cutRun ? undoCutRun(state) : undoRows(state);
         state.journal.rows.clear();
         state.selection.RemoveAll();
         state.selection.RefreshSelectLists();

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include "platform/BatchSettingsFile.h"
+#include "platform/RenameJournal.h"
 #include "support/TempDir.h"
 
 namespace tv::test {
@@ -189,6 +191,37 @@ TEST_F(CommandLineEndToEndTest, HelpOrVersionBesideANumberIsAnInvalidParameter) 
         EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
         QFile::remove(root.folder() + "work/one_a.txt");
     }
+}
+
+// --undo, alone, takes back what a journal left by a run cut short records:
+// each file taken back on standard output, each that could not be on
+// standard error with status 1, and those stay in the journal.
+TEST_F(CommandLineEndToEndTest, UndoTakesBackARunCutShortWithoutAWindow) {
+    Outcome outcome = start({"--undo"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.out, "Nothing To Undo\n");
+    EXPECT_TRUE(start({"--help"}).out.contains("--undo"));
+
+    const QByteArray work = QFile::encodeName(root.folder() + "work/");
+    root.makeFile("work/p_a.txt", "a");   // renamed: goes back
+    root.makeFile("work/b.txt", "b");     // not reached: stays
+    const QString journal = root.folder() + "program/TessaVane-run-20261213-120000-000-0000000042.journal";
+    const QByteArray undecodable = journalRenameRow(1, 2, work + "c\xff.txt", work + "p_c\xff.txt");
+    root.makeFile("program/" + QFileInfo(journal).fileName(),
+                  journalHeader() + journalRenameRow(1, 0, work + "a.txt", work + "p_a.txt") +
+                      journalRenameRow(1, 1, work + "b.txt", work + "p_b.txt") + undecodable);
+    outcome = start({"--undo"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.out, root.folder() + "work/p_a.txt   Renamed To   " + root.folder() + "work/a.txt\n" +
+                               "1 File(s) Renamed Back\n");
+    EXPECT_TRUE(outcome.err.contains("Not undone: ")) << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"a.txt", "b.txt"}));
+    EXPECT_EQ(root.read("program/" + QFileInfo(journal).fileName()), journalHeader() + undecodable);
+
+    // Not the only argument: a batch run, which finds no such setting number.
+    outcome = start({"--undo", "1"});
+    EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
+    EXPECT_TRUE(root.exists("program/" + QFileInfo(journal).fileName()));
 }
 
 }  // namespace

@@ -225,6 +225,89 @@ TEST_F(CrashConsistencyTest, KilledRenameRunLosesAndDoublesNoFile) {
     std::printf("rename: %d files, passes %.2f s, %d kills inside them\n", files, whole.sinceFirst, killedInside);
 }
 
+// The same two-pass run killed at random moments, each kill followed by
+// "tessavane --undo": every file is back under its name from before the
+// run, with its content, once; no journal and no temporary file is left.
+TEST_F(CrashConsistencyTest, KilledRenameRunIsUndoneByUndoCommand) {
+    const int files = fromEnvironment("TV_CRASH_FILES", 1000);
+    const int kills = fromEnvironment("TV_CRASH_KILLS", 20);
+    TempDir work;
+    std::map<QByteArray, int> numberOf;
+    for (int i = 0; i < files; ++i) numberOf[contentOf(i)] = i;
+    const QString program = root_->folder() + "program";
+    auto leftInProgramFolder = [&] {
+        return QDir(program).entryList({"*.journal", "*.tmp"}, QDir::Files | QDir::Hidden);
+    };
+    // Journals other tests' kills left behind are not this test's.
+    for (const QString& name : leftInProgramFolder()) QFile::remove(program + '/' + name);
+    save(3, {{"Drive", "/"}, {"Dir", work.path()}, {"Filter", "*.txt"}, {"Prefix", "p_"}, {"Suffix", "_s"},
+             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
+    auto makeFiles = [&] {
+        QDir(work.path()).removeRecursively();
+        QDir().mkpath(work.path());
+        for (int i = 0; i < files; ++i) work.makeFile(fileName(i), contentOf(i));
+    };
+
+    makeFiles();
+    const Run whole = runAndKill(work.path(), "3", "p_", -1, "File(s) Renamed Successfully");
+    ASSERT_TRUE(whole.finished) << whole.output.toStdString();
+    EXPECT_TRUE(leftInProgramFolder().isEmpty()) << "a run that ended left its journal";
+
+    std::mt19937 random(20261214);
+    std::uniform_real_distribution<double> moment(0.0, whole.sinceFirst);
+    int killedInside = 0;
+    double undoSeconds = 0;
+    for (int attempt = 0; killedInside < kills && attempt < 3 * kills; ++attempt) {
+        makeFiles();
+        const Run run = runAndKill(work.path(), "3", "p_", moment(random), "File(s) Renamed Successfully");
+        if (run.finished) {
+            for (const QString& name : leftInProgramFolder()) QFile::remove(program + '/' + name);
+            continue;
+        }
+        SCOPED_TRACE("killed " + std::to_string(run.sinceFirst) + " s after the first rename");
+        // Renames to take back: one for a prefixed file, two for one with both.
+        qint64 renamed = 0;
+        for (const auto& [name, content] : contentsOf(work.path()))
+            renamed += name.startsWith("p_") ? (name.endsWith("_s.txt") ? 2 : 1) : 0;
+
+        QProcess undo;
+        const Clock::time_point began = Clock::now();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("HOME", root_->folder() + "config");
+        env.insert("XDG_CONFIG_HOME", root_->folder() + "config");
+        env.insert("ASAN_OPTIONS", "detect_leaks=0");
+        undo.setProcessEnvironment(env);
+        undo.start(programPath(), {"--undo"});
+        ASSERT_TRUE(undo.waitForFinished(600000));
+        undoSeconds = std::max(undoSeconds, std::chrono::duration<double>(Clock::now() - began).count());
+        const QString output = QString::fromLocal8Bit(undo.readAllStandardOutput());
+        EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
+        if (output == "Nothing To Undo\n") {
+            // Killed after the last rename, when the run had removed its
+            // journal but not yet shown its status: the run is whole.
+            EXPECT_EQ(renamed, 2 * files) << "a run cut short left no journal";
+            continue;
+        }
+        ++killedInside;
+        EXPECT_TRUE(output.endsWith(QString::number(renamed) + " File(s) Renamed Back\n"))
+            << output.right(200).toStdString();
+
+        std::vector<int> seen(std::size_t(files), 0);
+        for (const auto& [name, content] : contentsOf(work.path())) {
+            const auto it = numberOf.find(content);
+            ASSERT_NE(it, numberOf.end()) << "a file that was not there before: " << name.toStdString();
+            EXPECT_EQ(name, fileName(it->second)) << "not back under its old name";
+            ++seen[std::size_t(it->second)];
+        }
+        for (int i = 0; i < files; ++i) ASSERT_EQ(seen[std::size_t(i)], 1) << fileName(i).toStdString();
+        EXPECT_TRUE(leftInProgramFolder().isEmpty()) << leftInProgramFolder().join(' ').toStdString();
+    }
+    EXPECT_GE(killedInside, kills) << "too few kills landed inside the passes";
+    std::printf("undo: %d files, passes %.2f s, %d kills each undone by --undo (slowest %.2f s)\n", files,
+                whole.sinceFirst, killedInside, undoSeconds);
+}
+
 TEST_F(CrashConsistencyTest, KilledCopyRunLeavesNoPartialCopy) {
     const int files = std::max(8, fromEnvironment("TV_CRASH_FILES", 1000) / 50);
     const int kills = fromEnvironment("TV_CRASH_KILLS", 20);

@@ -27,6 +27,7 @@ public:
     FsError CheckNewPath(const QString& source, const QString& target) override {
         return real_.CheckNewPath(source, target);
     }
+    QString StoredName(const QString& fullPath) override { return real_.StoredName(fullPath); }
     FsError GetAttributes(const QString& path, std::uint32_t& bits) override {
         if (refuseGetAttributes.contains(path)) return refused();
         return real_.GetAttributes(path, bits);
