@@ -15,6 +15,7 @@
 
 #include "support/Controls.h"
 #include "support/NoSimulation.h"
+#include "app/Beep.h"
 #include "app/BatchSettingsWindow.h"
 #include "app/FolderTreeModel.h"
 #include "platform/PosixFileSystem.h"
@@ -199,6 +200,39 @@ TEST_F(BatchSettingsWindowTest, ThePreviewListsTakeTheirHorizontalExtents) {
         for (int row = 0; row < list->count(); ++row)
             EXPECT_EQ(list->sizeHintForIndex(list->model()->index(row, 0)).width(), extent) << name;
     }
+}
+
+// Keys that insert no character move and edit in a digits box: Delete
+// deletes, Tab moves on; a letter still beeps.
+TEST_F(BatchSettingsWindowTest, DigitBoxesTakeTabAndDeleteAndRefuseLetters) {
+    QApplication::setActiveWindow(&window);
+    QLineEdit* incBy = find<QLineEdit>("incByBox");
+    incBy->setText("12");
+    incBy->setFocus();
+    incBy->setCursorPosition(0);
+    const int before = beepCount();
+    QTest::keyClick(incBy, Qt::Key_Delete);
+    EXPECT_EQ(incBy->text(), "2");
+    QTest::keyClick(incBy, Qt::Key_A);
+    EXPECT_EQ(incBy->text(), "2");
+    EXPECT_EQ(beepCount() - before, 1);
+    QTest::keyClick(incBy, Qt::Key_Tab);
+    EXPECT_EQ(beepCount() - before, 1);
+    EXPECT_NE(QApplication::focusWidget(), incBy);
+}
+
+// Picking the drive already shown keeps the tree where it is.
+TEST_F(BatchSettingsWindowTest, PickingTheShownDriveChangesNothing) {
+    auto* tree = find<QTreeView>("folderTree");
+    auto* model = qobject_cast<FolderTreeModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex folder = model->indexOfFolder(files.path());
+    ASSERT_TRUE(folder.isValid());
+    tree->setCurrentIndex(folder);
+    ASSERT_EQ(window.form().treeFolder, files.path());
+    auto* drives = find<QComboBox>("driveList");
+    emit drives->textActivated(drives->currentText());
+    EXPECT_EQ(window.form().treeFolder, files.path());
 }
 
 }  // namespace

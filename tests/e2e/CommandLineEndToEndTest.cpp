@@ -1,7 +1,4 @@
-// Starts the program itself with batch setting numbers, without a screen,
-// from a temporary program folder that holds its settings file. The program
-// finds that file beside itself, so the binary is copied there: a symbolic
-// link would be resolved back to the build folder.
+// Starts the program itself with batch setting numbers, without a screen.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +10,7 @@
 #include "platform/BatchSettingsFile.h"
 #include "platform/RenameJournal.h"
 #include "support/TempDir.h"
+#include "e2e/ProgramCopy.h"
 
 namespace tv::test {
 namespace {
@@ -23,59 +21,17 @@ struct Outcome {
     QString err;
 };
 
-class CommandLineEndToEndTest : public ::testing::Test {
+class CommandLineEndToEndTest : public ProgramCopyTest {
 protected:
-    CommandLineEndToEndTest() {
-        program = root.folder() + "program/tessavane";
-        root.makeFolder("program");
-        root.makeFolder("config");
-        root.makeFolder("work");
-        EXPECT_TRUE(QFile::copy(QStringLiteral(TV_PROGRAM), program));
-    }
-
-    void save(int number, const ProfileValues& values) {
-        BatchSettingsFile file(root.folder() + "program");
-        ASSERT_TRUE(file.write(batchSectionName(number), values));
-    }
-
-    // The environment of a run under the offscreen platform.
-    static QProcessEnvironment offscreen() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        return env;
-    }
-    // As cron starts programs: no display of any kind, no platform chosen,
-    // no runtime folder (Qt warns about that one), no logging rules.
-    static QProcessEnvironment noDisplay() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
-            env.remove(name);
-        return env;
-    }
-
     Outcome start(const QStringList& args, QProcessEnvironment env = offscreen()) {
-        QProcess process;
-        // The per-user settings of the test's own, never the user's.
-        env.insert("HOME", root.folder() + "config");
-        env.insert("XDG_CONFIG_HOME", root.folder() + "config");
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root.path());
-        process.start(program, args);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
-        Outcome outcome;
-        outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-        outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return outcome;
+        const ProgramRun r = run(args, std::move(env));
+        return {r.exitCode, QString::fromLocal8Bit(r.out), QString::fromLocal8Bit(r.err)};
     }
 
     ProfileValues prefixSetting(const QString& prefix) {
         return {{"Drive", "/"},     {"Dir", root.folder() + "work"}, {"Filter", "*.txt"}, {"Prefix", prefix},
                 {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}};
     }
-
-    TempDir root;
-    QString program;
 };
 
 TEST_F(CommandLineEndToEndTest, SavedSettingsRunAndTheProgramEndsWithStatusZero) {

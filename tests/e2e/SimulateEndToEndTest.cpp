@@ -15,6 +15,7 @@
 
 #include "platform/BatchSettingsFile.h"
 #include "support/TempDir.h"
+#include "e2e/ProgramCopy.h"
 
 namespace tv::test {
 namespace {
@@ -64,42 +65,13 @@ std::string describe(const QMap<QByteArray, QByteArray>& plan) {
     return text;
 }
 
-class SimulateEndToEndTest : public ::testing::Test {
+class SimulateEndToEndTest : public ProgramCopyTest {
 protected:
-    SimulateEndToEndTest() {
-        program = root.folder() + "program/tessavane";
-        root.makeFolder("program");
-        root.makeFolder("config");
-        root.makeFolder("work");
-        EXPECT_TRUE(QFile::copy(QStringLiteral(TV_PROGRAM), program));
-    }
-
-    void save(int number, const ProfileValues& values) {
-        BatchSettingsFile file(root.folder() + "program");
-        ASSERT_TRUE(file.write(batchSectionName(number), values));
-    }
-
     // As from a crontab line or an ssh session: no display of any kind.
     Outcome start(const QStringList& args) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR", "QT_LOGGING_RULES"})
-            env.remove(name);
-        env.insert("HOME", root.folder() + "config");
-        env.insert("XDG_CONFIG_HOME", root.folder() + "config");
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root.path());
-        process.start(program, args);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
-        Outcome outcome;
-        outcome.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        outcome.out = process.readAllStandardOutput();
-        outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
-        return outcome;
+        const ProgramRun r = run(args, noDisplay());
+        return {r.exitCode, r.out, QString::fromLocal8Bit(r.err)};
     }
-
-    TempDir root;
-    QString program;
 };
 
 TEST_F(SimulateEndToEndTest, PrintsWhatTheRunThenDoesAndChangesNothing) {
