@@ -13,14 +13,7 @@ namespace {
 
 class CommandPagesTest : public WindowTest {
 protected:
-    void listOneFile() {
-        dir.makeFile("a.txt");
-        chooseFolder(dir.path());
-        addAllFiles();
-        ASSERT_EQ(state().selection.renameList.files().size(), 1u);
-    }
     void showFolders() { button("modeButton")->click(); }
-    bool enabled(const char* name) const { return find<QWidget>(name)->isEnabled(); }
 };
 
 // Each page button: heading, which page is shown, and the three controls it

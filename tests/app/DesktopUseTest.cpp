@@ -19,13 +19,6 @@ namespace {
 
 class DesktopUseTest : public WindowTest {
 protected:
-    void listOneFile() {
-        dir.makeFile("a.txt");
-        chooseFolder(dir.path());
-        addAllFiles();
-        ASSERT_EQ(state().selection.renameList.files().size(), 1u);
-    }
-    bool enabled(const char* name) const { return find<QWidget>(name)->isEnabled(); }
     QComboBox* combo(const char* name) const { return find<QComboBox>(name); }
     // Text committed by an input method (a dead key's accent, a word from
     // a Japanese or Chinese input method).

@@ -57,6 +57,15 @@ protected:
     // Adds every file of the select list to the rename list.
     void addAllFiles() { button("addAllButton")->click(); }
 
+    // One file, a.txt, in the rename list.
+    void listOneFile() {
+        dir.makeFile("a.txt");
+        chooseFolder(dir.path());
+        addAllFiles();
+        ASSERT_EQ(state().selection.renameList.files().size(), 1u);
+    }
+    bool enabled(const char* name) const { return find<QWidget>(name)->isEnabled(); }
+
     // Answers the next message boxes with the button of the given role and
     // keeps their texts; stops when no box comes for a while.
     void answerBoxes(QMessageBox::StandardButton answer) {

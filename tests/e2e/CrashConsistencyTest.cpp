@@ -175,20 +175,37 @@ TempDir* CrashConsistencyTest::root_ = nullptr;
 QString fileName(int i) { return QStringLiteral("f%1.txt").arg(i, 6, 10, QLatin1Char('0')); }
 QByteArray contentOf(int i) { return "content of file " + QByteArray::number(i) + '\n'; }
 
-TEST_F(CrashConsistencyTest, KilledRenameRunLosesAndDoublesNoFile) {
-    const int files = fromEnvironment("TV_CRASH_FILES", 1000);
-    const int kills = fromEnvironment("TV_CRASH_KILLS", 20);
-    TempDir work;
-    std::map<QByteArray, int> numberOf;
-    for (int i = 0; i < files; ++i) numberOf[contentOf(i)] = i;
-    // Prefix, then suffix: every file is renamed twice.
-    save(1, {{"Drive", "/"}, {"Dir", work.path()}, {"Filter", "*.txt"}, {"Prefix", "p_"}, {"Suffix", "_s"},
-             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
-    auto makeFiles = [&] {
+// The job both rename kill tests use: numbered files with distinct
+// contents in one folder, renamed by a saved setting with a prefix and then
+// a suffix, so every file is renamed twice.
+struct TwoPassJob {
+    explicit TwoPassJob(int files) : files(files) {
+        for (int i = 0; i < files; ++i) numberOf[contentOf(i)] = i;
+    }
+    ProfileValues setting() const {
+        return {{"Drive", "/"},   {"Dir", work.path()}, {"Filter", "*.txt"},         {"Prefix", "p_"},
+                {"Suffix", "_s"}, {"Rename", "Yes"},    {"Copy", "No"},              {"Display Tab", "Rename"},
+                {"Show Folders", "No"}};
+    }
+    void makeFiles() {
         QDir(work.path()).removeRecursively();
         QDir().mkpath(work.path());
         for (int i = 0; i < files; ++i) work.makeFile(fileName(i), contentOf(i));
-    };
+    }
+
+    const int files;
+    TempDir work;
+    std::map<QByteArray, int> numberOf;
+};
+
+TEST_F(CrashConsistencyTest, KilledRenameRunLosesAndDoublesNoFile) {
+    const int files = fromEnvironment("TV_CRASH_FILES", 1000);
+    const int kills = fromEnvironment("TV_CRASH_KILLS", 20);
+    TwoPassJob job(files);
+    const TempDir& work = job.work;
+    const auto& numberOf = job.numberOf;
+    auto makeFiles = [&] { job.makeFiles(); };
+    save(1, job.setting());
 
     // Once to the end, to know how long the two passes take.
     makeFiles();
@@ -231,22 +248,17 @@ TEST_F(CrashConsistencyTest, KilledRenameRunLosesAndDoublesNoFile) {
 TEST_F(CrashConsistencyTest, KilledRenameRunIsUndoneByUndoCommand) {
     const int files = fromEnvironment("TV_CRASH_FILES", 1000);
     const int kills = fromEnvironment("TV_CRASH_KILLS", 20);
-    TempDir work;
-    std::map<QByteArray, int> numberOf;
-    for (int i = 0; i < files; ++i) numberOf[contentOf(i)] = i;
+    TwoPassJob job(files);
+    const TempDir& work = job.work;
+    const auto& numberOf = job.numberOf;
+    auto makeFiles = [&] { job.makeFiles(); };
     const QString program = root_->folder() + "program";
     auto leftInProgramFolder = [&] {
         return QDir(program).entryList({"*.journal", "*.tmp"}, QDir::Files | QDir::Hidden);
     };
     // Journals other tests' kills left behind are not this test's.
     for (const QString& name : leftInProgramFolder()) QFile::remove(program + '/' + name);
-    save(3, {{"Drive", "/"}, {"Dir", work.path()}, {"Filter", "*.txt"}, {"Prefix", "p_"}, {"Suffix", "_s"},
-             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
-    auto makeFiles = [&] {
-        QDir(work.path()).removeRecursively();
-        QDir().mkpath(work.path());
-        for (int i = 0; i < files; ++i) work.makeFile(fileName(i), contentOf(i));
-    };
+    save(3, job.setting());
 
     makeFiles();
     const Run whole = runAndKill(work.path(), "3", "p_", -1, "File(s) Renamed Successfully");
