@@ -1,4 +1,5 @@
 #include "platform/AtomicFile.h"
+#include "platform/DurableWrite.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -31,19 +32,6 @@ struct TempFile {
         if (!path.isEmpty() && !renamed) ::unlink(path.constData());
     }
 };
-
-bool writeAll(int fd, const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
 
 // Gives the unnamed file open as fd the name path; never replaces.
 int linkUnnamed(int fd, const QByteArray& path) {
@@ -122,11 +110,7 @@ bool replaceFileAtomically(const QString& path, const QByteArray& content, QStri
     temp.renamed = true;
 
     // The rename itself reaches the disk with the folder.
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    syncFolder(folder);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include "platform/AtomicFile.h"
+#include "platform/DurableWrite.h"
 
 namespace tv {
 
@@ -148,28 +149,9 @@ QString journalName() {
            QStringLiteral("-%1").arg(qint64(::getpid()), 10, 10, QLatin1Char('0')) + kSuffix;
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, at, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        at += n;
-        left -= n;
-    }
-    return true;
-}
+bool writeAll(int fd, const QByteArray& bytes) { return tv::writeAll(fd, bytes.constData(), bytes.size()); }
 
-bool syncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
+bool syncFolder(const QString& folder) { return tv::syncFolder(QFile::encodeName(folder)); }
 
 QString folderWithSlash(const QString& folder) {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
