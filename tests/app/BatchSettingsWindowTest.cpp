@@ -14,19 +14,16 @@
 #include <QTreeView>
 
 #include "support/Controls.h"
-#include "support/NoSimulation.h"
 #include "app/Beep.h"
 #include "app/BatchSettingsWindow.h"
 #include "app/FolderTreeModel.h"
-#include "platform/PosixFileSystem.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 namespace {
 
-class BatchSettingsWindowTest : public ::testing::Test {
+class BatchSettingsWindowTest : public ::testing::Test, protected TestState<> {
 protected:
     BatchSettingsWindowTest() {
         main.selection.ChangeDrive("/");
@@ -46,11 +43,7 @@ protected:
 
     TempDir program;
     TempDir files;
-    PosixFileSystem fs;
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    NoSimulation simulation;
-    AppState main{fs, prompt, status, simulation, sevenPixelsPerCharacter};
+    AppState& main = state;   // the main window's, which the window opens from
     BatchSettingsFile file{program.path()};
     SettingsStore store{program.folder() + "prefs.ini"};
     BatchSettingsWindow window{main, file, store};

@@ -5,18 +5,25 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "support/NoSimulation.h"
 #include "app/CommandLineRun.h"
 #include "app/ProgramArguments.h"
-#include "platform/PosixFileSystem.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 namespace {
 
-class QtCommandLineRunTest : public ::testing::Test {
+// Scripted answers behind the counter of error messages, as the program's
+// unattended run has them.
+struct ScriptedAnswers {
+    ScriptedPrompt scripted;
+};
+struct CountedScriptedPrompt : ScriptedAnswers, ErrorCountingPrompt {
+    CountedScriptedPrompt() : ErrorCountingPrompt(scripted) {}
+};
+
+class QtCommandLineRunTest : public ::testing::Test,
+                             protected TestState<NoSimulation, PosixFileSystem, CountedScriptedPrompt> {
 protected:
     // Ending the program outside its main loop leaves every later nested
     // loop (a message box's, in another test) ending at once; the main loop
@@ -27,12 +34,7 @@ protected:
     }
 
     TempDir program;
-    PosixFileSystem fs;
-    ScriptedPrompt scripted;
-    ErrorCountingPrompt prompt{scripted};
-    MemoryStatusReporter status;
-    NoSimulation simulation;
-    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
+    ScriptedPrompt& scripted = prompt.scripted;
 };
 
 // Ends the program's event loops in a moment. The timer belongs to the test,

@@ -14,12 +14,10 @@
 
 #include "app/SimulationWindowOpener.h"
 #include "batch/CommandLineRun.h"
-#include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
 #include "support/Controls.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 namespace {
@@ -46,10 +44,11 @@ public:
     void closeSimulation() override { opener->close(); }
 };
 
-class SimulationWindowTest : public ::testing::Test {
+class SimulationWindowTest : public ::testing::Test,
+                             protected TestState<ForwardingOpener, PosixFileSystem, WatchingPrompt> {
 protected:
     SimulationWindowTest() {
-        forwarding.opener = &opener;
+        simulation.opener = &opener;
         // The runs' end steps list the chosen folder again.
         state.selection.selectedFolder = dir.path();
         state.selection.listedFolder = dir.path();
@@ -80,11 +79,6 @@ protected:
     }
 
     TempDir dir;
-    PosixFileSystem fs;
-    WatchingPrompt prompt;
-    MemoryStatusReporter status;
-    ForwardingOpener forwarding;
-    AppState state{fs, prompt, status, forwarding, sevenPixelsPerCharacter};
     QWidget mainWindow;
     SimulationWindowOpener opener{state, &mainWindow};
 };

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "batch/CommandLineRun.h"
-#include "platform/PosixFileSystem.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 
@@ -39,7 +37,7 @@ public:
 };
 
 // A program folder with its settings file and a folder of files to work on.
-class BatchRunFixture : public ::testing::Test {
+class BatchRunFixture : public ::testing::Test, protected TestState<SimulationRecorder> {
 protected:
     BatchRunFixture() {
         state.selection.ChangeDrive(QStringLiteral("/"));
@@ -66,11 +64,6 @@ protected:
     TempDir files;
     QString work;
     BatchSettingsFile file{program.path()};
-    PosixFileSystem fs;
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    SimulationRecorder simulation;
-    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
     FakeHost host;
 };
 

@@ -1,17 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/NoSimulation.h"
 #include "batch/BatchSettingsForm.h"
-#include "platform/PosixFileSystem.h"
 #include "support/Fifo.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 namespace {
 
-class BatchSettingsFormTest : public ::testing::Test {
+class BatchSettingsFormTest : public ::testing::Test, protected TestState<> {
 protected:
     BatchSettingsFormTest() {
         main.selection.ChangeDrive("/");
@@ -32,11 +29,7 @@ protected:
 
     TempDir program;
     TempDir files;
-    PosixFileSystem fs;
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    NoSimulation simulation;
-    AppState main{fs, prompt, status, simulation, sevenPixelsPerCharacter};
+    AppState& main = state;   // the main window's, which the form opens from
     BatchSettingsFile file{program.path()};
     SettingsStore store{program.folder() + "prefs.ini"};
     BatchSettingsForm form{fs, prompt, file, store, sevenPixelsPerCharacter};

@@ -4,7 +4,6 @@
 #include "core/TextRules.h"
 #include "support/ExfatMount.h"
 #include "support/MountRequired.h"
-#include "support/TextWidth.h"
 
 // The case commands over a folder of an exFAT stick mounted through FUSE,
 // and their undo: every file changes case, and goes back.
@@ -13,7 +12,7 @@ namespace {
 
 using A = PromptAnswer;
 
-class CaseRunOnMount : public ::testing::Test {
+class CaseRunOnMount : public ::testing::Test, protected TestState<SimulationSpy> {
 protected:
     void SetUp() override {
         TV_REQUIRE_MOUNT(mount.mounted(), mount.broken(), mount.skipReason().toStdString());
@@ -28,11 +27,6 @@ protected:
     }
 
     ExfatMount mount;
-    PosixFileSystem fs;
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
 };
 
 TEST_F(CaseRunOnMount, EveryCaseRenamesEveryFileAndUndoPutsThemBack) {

@@ -6,9 +6,8 @@
 #include "platform/PosixFileSystem.h"
 #include "runs/AppState.h"
 #include "runs/Runs.h"
-#include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"
-#include "support/TextWidth.h"
+#include "support/TestState.h"
 
 namespace tv::test {
 
@@ -46,9 +45,17 @@ struct FreshRun {
     AppState state;
 };
 
+// The real file system, and one over it that can be told to refuse calls.
+struct RealDisk {
+    PosixFileSystem real;
+};
+struct FaultyDisk : RealDisk, FaultyFileSystem {
+    FaultyDisk() : FaultyFileSystem(real) {}
+};
+
 // A state over a real temporary folder, with scripted answers and a file
 // system that can be told to refuse calls.
-class RunFixture : public ::testing::Test {
+class RunFixture : public ::testing::Test, protected TestState<SimulationSpy, FaultyDisk> {
 protected:
     RunFixture() { pointSelectionAt(state, dir); }
     ~RunFixture() override { EXPECT_TRUE(prompt.allAnswersUsed()) << "a scripted answer was never asked for"; }
@@ -91,12 +98,7 @@ protected:
     }
 
     TempDir dir;
-    PosixFileSystem real;
-    FaultyFileSystem fs{real};
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, sevenPixelsPerCharacter};
+    PosixFileSystem& real = fs.real;
 };
 
 }  // namespace tv::test

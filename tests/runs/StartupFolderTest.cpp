@@ -32,7 +32,7 @@ TEST(DriveOfFolderTest, IsTheDeepestMountPointHoldingTheFolder) {
 }
 
 // A state as the main window has it before loading: nothing shown yet.
-class StartFolderTest : public ::testing::Test {
+class StartFolderTest : public ::testing::Test, protected TestState<SimulationSpy> {
 protected:
     // A home folder with one file and one subfolder in it.
     StartFolderTest() {
@@ -62,11 +62,6 @@ protected:
     }
 
     TempDir dir;
-    PosixFileSystem fs;
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString&) { return 1.0; }};
 };
 
 TEST_F(StartFolderTest, LoadingShowsTheHomeFolderOnItsDrive) {
@@ -109,13 +104,12 @@ TEST_F(StartFolderTest, AHomeWithoutReadPermissionLeavesTheRoot) {
 TEST(StartFolderOnMountTest, AHomeOnItsOwnDriveAndAnEmptyOneThatDoesNotAnswer) {
     struct MountedHomes : FakeFileSystem {
         QStringList ListDrives() override { return {"/", "/home/ann", "/home/bob"}; }
-    } fs;
-    fs.file("/home/ann/plan.txt");
-    fs.folder("/home/bob");
-    ScriptedPrompt prompt;
-    MemoryStatusReporter status;
-    SimulationSpy simulation;
-    AppState state{fs, prompt, status, simulation, [](const QString&) { return 1.0; }};
+    };
+    TestState<SimulationSpy, MountedHomes> parts;
+    parts.fs.file("/home/ann/plan.txt");
+    parts.fs.folder("/home/bob");
+    AppState& state = parts.state;
+    const ScriptedPrompt& prompt = parts.prompt;
 
     ShowStartFolder(state, "/home/ann");
     EXPECT_EQ(state.selection.driveText, "/home/ann");
