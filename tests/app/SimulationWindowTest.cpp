@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/SimulationWindowOpener.h"
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "platform/PosixFileSystem.h"
 #include "runs/Runs.h"
 #include "support/Controls.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempDir.h"

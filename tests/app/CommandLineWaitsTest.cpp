@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "support/NoSimulation.h"
-#include "app/CommandLineRun.h"
+#include "app/CommandLineWaits.h"
 #include "app/ProgramArguments.h"
 #include "platform/PosixFileSystem.h"
 #include "support/ScriptedPrompt.h"

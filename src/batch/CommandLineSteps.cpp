@@ -1,4 +1,4 @@
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 
 #include "batch/ListModeSetUp.h"
 #include "batch/SettingValues.h"
