@@ -83,8 +83,7 @@ QWidget* BatchSettingsWindow::buildLeftColumn() {
     driveList_->setObjectName(QStringLiteral("driveList"));
     driveList_->setAccessibleName(QStringLiteral("Drive"));
     connect(driveList_, &QComboBox::textActivated, this, [this](const QString& text) {
-        // The drive already shown is no change: the tree and lists stay.
-        if (!showing_ && text != form_.drive) act([&] { form_.changeDrive(text); });
+        if (!showing_) act([&] { form_.pickDrive(text); });
     });
     layout->addWidget(driveList_);
 

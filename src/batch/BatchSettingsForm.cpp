@@ -96,6 +96,10 @@ void BatchSettingsForm::changeDrive(const QString& text) {
     changeDrive(mountPoint);
 }
 
+void BatchSettingsForm::pickDrive(const QString& text) {
+    if (text != drive) changeDrive(text);
+}
+
 bool BatchSettingsForm::selectFolder(const QString& folder) {
     std::uint32_t bits = 0;
     if (folder.isEmpty() || !fs_.GetAttributes(folder, bits).ok() || !(bits & AttrFolder)) return false;
