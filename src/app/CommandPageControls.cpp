@@ -16,7 +16,9 @@
 
 namespace tv {
 
-QLineEdit* PageControl::edit() const { return field->control == FieldControl::Edit ? static_cast<QLineEdit*>(control) : nullptr; }
+QLineEdit* PageControl::edit() const {
+    return field->control == FieldControl::Edit ? static_cast<QLineEdit*>(control) : nullptr;
+}
 QComboBox* PageControl::combo() const {
     return field->control == FieldControl::Choice ? static_cast<QComboBox*>(control) : nullptr;
 }

@@ -45,12 +45,30 @@ CommandPageField check(int top, double width, const char* name, const QString& c
     return f;
 }
 
+// Ext Mode stands where the other rows have their label.
+CommandPageField inLabelColumn(CommandPageField f) {
+    f.inLabelColumn = true;
+    return f;
+}
+
+// The box beside Ext Mode has no label of its own.
+CommandPageField heardAs(CommandPageField f, const QString& accessibleName) {
+    f.accessibleName = accessibleName;
+    return f;
+}
+
+// Typing over the Case text enables buttons.
+CommandPageField typingEnables(CommandPageField f) {
+    f.typingEnables = true;
+    return f;
+}
+
 std::vector<CommandPageField> buildFields() {
     using C = CommandSet;
     using F = CommandField;
     const CommandPage text = CommandPage::TextCommands;
     const CommandPage number = CommandPage::NumberCommands;
-    std::vector<CommandPageField> fields = {
+    return {
         edit(text, 0, "prefix", F::Prefix, "Add Prefix",
              "Enter characters to be added to the beginning of the file name.", &C::prefix, false),
         edit(text, 1, "suffix", F::Suffix, "Add Suffix", "Enter characters to be added to the end of the file name.",
@@ -63,10 +81,11 @@ std::vector<CommandPageField> buildFields() {
              "Enter number of characters you wish to remove from file name.", &C::remove, false),
         edit(text, 6, "startPos", F::StartPos, "Add, Search, Remove Start Pos'n",
              "Enter position number you wish to start adding, searching or removing at.", &C::startPos, false),
-        choice(text, 7, "extMode", "Extension mode", &C::extMode, extModeChoices(), true),
-        edit(text, 7, "ext", F::Ext, {}, "Enter characters if you wish to change the extension of the file name.",
-             &C::ext, true),
-        choice(text, 8, "case", "Case", &C::caseMode, caseChoices(), false),
+        inLabelColumn(choice(text, 7, "extMode", "Extension mode", &C::extMode, extModeChoices(), true)),
+        heardAs(edit(text, 7, "ext", F::Ext, {},
+                     "Enter characters if you wish to change the extension of the file name.", &C::ext, true),
+                "Extension"),
+        typingEnables(choice(text, 8, "case", "Case", &C::caseMode, caseChoices(), false)),
 
         edit(number, 0, "prefixNum", F::PrefixNum, "Add Prefix#",
              "Enter a starting number that will be added to the beggining of files.", &C::prefixNum, true),
@@ -93,13 +112,6 @@ std::vector<CommandPageField> buildFields() {
         check(1380, 2000, "system", "System", &C::setSystem),
         check(1980, 2880, "addToAttrib", "Add To Current Attribute Setting", &C::addToAttrib),
     };
-    for (CommandPageField& f : fields) {
-        if (f.text == &C::extMode) f.inLabelColumn = true;
-        // The box beside the extension mode has no label of its own.
-        if (f.text == &C::ext) f.accessibleName = QStringLiteral("Extension");
-        if (f.text == &C::caseMode) f.typingEnables = true;
-    }
-    return fields;
 }
 
 }  // namespace

@@ -35,7 +35,9 @@ QString displayTabValue(CommandPage page) {
 
 namespace {
 
-SettingKey text(const char* key, QString CommandSet::*field) { return {key, SettingKind::Text, SettingTarget::Command, field}; }
+SettingKey text(const char* key, QString CommandSet::*field) {
+    return {key, SettingKind::Text, SettingTarget::Command, field};
+}
 SettingKey choice(const char* key, QString CommandSet::*field, const QStringList& (*choices)()) {
     return {key, SettingKind::Choice, SettingTarget::Command, field, nullptr, choices};
 }
