@@ -13,13 +13,6 @@ namespace {
 const QString kRoot = QStringLiteral("/");
 const QString kMessageTitle = QStringLiteral("TessaVane Message");
 
-bool inDotSet(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('*'); }
-bool inPathSet(QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
-           c == QLatin1Char(':') || c == QLatin1Char('|');
-}
-bool isWildcard(QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('*'); }
-
 }  // namespace
 
 BatchSettingsForm::BatchSettingsForm(FileSystem& fs, Prompt& prompt, BatchSettingsFile& file, SettingsStore& store,
@@ -212,30 +205,16 @@ void BatchSettingsForm::renameFoldersReaction() {
     previewCaption = QStringLiteral("Folder Select Window");
 }
 
-// The window's own filters: Search For refuses wildcards too, Start Pos'n
-// and Number of Characters To Remove take anything.
+// The main window's filters with two exceptions of this window's own.
 bool BatchSettingsForm::acceptsKey(CommandField field, QChar key) const {
-    const bool folders = renameFolders;
     switch (field) {
-    case CommandField::Prefix:
-    case CommandField::Suffix: return !inDotSet(key) && !(folders && inPathSet(key));
-    case CommandField::Search:
-    case CommandField::Replace: return !isWildcard(key) && !(folders && inPathSet(key));
-    case CommandField::Ext:
-    case CommandField::Leading0:
-    case CommandField::Trailing0: return !inDotSet(key);
+    // Search For refuses the wildcards here, as Replace With does.
+    case CommandField::Search: return acceptsTypedKey(CommandField::Replace, key, renameFolders);
+    // Start Pos'n and Number of Characters To Remove take every key here.
     case CommandField::Remove:
     case CommandField::StartPos: return true;
-    case CommandField::PrefixNum:
-    case CommandField::SuffixNum:
-    case CommandField::ExtNum:
-    case CommandField::SearchNum:
-    case CommandField::EndNum:
-    case CommandField::ReplaceNum:
-    case CommandField::IncBy:
-        return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QChar(8);
+    default: return acceptsTypedKey(field, key, renameFolders);
     }
-    return true;
 }
 
 void BatchSettingsForm::ClearCommands() { commands = CommandSet{}; }
