@@ -20,7 +20,7 @@
 
 #include "BenchUtil.h"
 #include "SelectionBench.h"
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "platform/PosixFileSystem.h"
 
 #ifndef RENAME_NOREPLACE

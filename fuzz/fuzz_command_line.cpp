@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "platform/BatchSettingsFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Prompt.h"

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,11 +14,10 @@
 #include <QVBoxLayout>
 
 #include "app/AppInfo.h"
+#include "app/CommandPageControls.h"
 #include "app/DriveList.h"
 #include "app/FolderTreeModel.h"
-#include "app/KeyFilter.h"
 #include "app/ListModels.h"
-#include "app/TypedChoice.h"
 #include "app/WindowPlacement.h"
 
 namespace tv {
@@ -58,6 +56,8 @@ BatchSettingsWindow::BatchSettingsWindow(AppState& main, BatchSettingsFile& file
     setFixedSize(sizeHint());
 }
 
+BatchSettingsWindow::~BatchSettingsWindow() = default;
+
 QCheckBox* BatchSettingsWindow::addCheckBox(const QString& name, const QString& caption, const QString& tooltip) {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
@@ -83,8 +83,7 @@ QWidget* BatchSettingsWindow::buildLeftColumn() {
     driveList_->setObjectName(QStringLiteral("driveList"));
     driveList_->setAccessibleName(QStringLiteral("Drive"));
     connect(driveList_, &QComboBox::textActivated, this, [this](const QString& text) {
-        // The drive already shown is no change: the tree and lists stay.
-        if (!showing_ && text != form_.drive) act([&] { form_.changeDrive(text); });
+        if (!showing_) act([&] { form_.pickDrive(text); });
     });
     layout->addWidget(driveList_);
 
@@ -155,161 +154,6 @@ QWidget* BatchSettingsWindow::buildMiddleColumn() {
     return column;
 }
 
-QLineEdit* BatchSettingsWindow::addTextBox(QWidget* page, QGridLayout* grid, int row, const QString& name,
-                                           const QString& label, const QString& tooltip, CommandField field,
-                                           QString CommandSet::*value, bool fileOnly) {
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(name);
-    edit->setAccessibleName(label);
-    if (!tooltip.isEmpty()) edit->setToolTip(tooltip);
-    // The program's one key filter: refused characters beep, keys that type
-    // nothing (Tab, Delete, arrows) pass.
-    edit->installEventFilter(
-        new TypedKeyFilter([this, field](QChar c) { return form_.acceptsKey(field, c); }, nullptr, edit));
-    connect(edit, &QLineEdit::textChanged, this, [this, value](const QString& text) {
-        if (!showing_) form_.commands.*value = text;
-    });
-    textBoxes_.push_back({edit, field, value});
-    if (grid) {
-        QLabel* caption = makeLabel(name + QStringLiteral("Label"), label, page);
-        caption->setBuddy(edit);
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(edit, row, 1);
-        if (fileOnly) fileOnly_.push_back(caption);
-    }
-    if (fileOnly) fileOnly_.push_back(edit);
-    return edit;
-}
-
-QComboBox* BatchSettingsWindow::addChoiceBox(const QString& name, const QString& accessible,
-                                             const QStringList& choices, QString CommandSet::*value) {
-    auto* box = new QComboBox(this);
-    box->setObjectName(name);
-    box->setAccessibleName(accessible);
-    makeTypedChoice(box);
-    box->addItems(choices);
-    connect(box, &QComboBox::currentTextChanged, this, [this, value](const QString& text) {
-        if (!showing_) form_.commands.*value = text;
-    });
-    choiceBoxes_.push_back({box, value});
-    return box;
-}
-
-QWidget* BatchSettingsWindow::buildTextPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("TextCommands"));
-    auto* grid = new QGridLayout(page);
-    int row = 0;
-    addTextBox(page, grid, row++, QStringLiteral("prefixBox"), QStringLiteral("Add Prefix"),
-               QStringLiteral("Enter characters to be added to the beginning of the file name."), CommandField::Prefix,
-               &CommandSet::prefix, false);
-    addTextBox(page, grid, row++, QStringLiteral("suffixBox"), QStringLiteral("Add Suffix"),
-               QStringLiteral("Enter characters to be added to the end of the file name."), CommandField::Suffix,
-               &CommandSet::suffix, false);
-    addTextBox(page, grid, row++, QStringLiteral("searchBox"), QStringLiteral("Search For"),
-               QStringLiteral("Enter characters to be searched for."), CommandField::Search, &CommandSet::search,
-               false);
-    addTextBox(page, grid, row++, QStringLiteral("replaceBox"), QStringLiteral("Replace With"),
-               QStringLiteral("Enter characters to replace searched characters."), CommandField::Replace,
-               &CommandSet::replace, false);
-    QComboBox* mode = addChoiceBox(QStringLiteral("replaceModeBox"), QStringLiteral("Replace Mode"), modeChoices(),
-                                   &CommandSet::mode);
-    QLabel* modeLabel = makeLabel(QStringLiteral("replaceModeLabel"), QStringLiteral("Replace Mode"), page);
-    modeLabel->setBuddy(mode);
-    grid->addWidget(modeLabel, row, 0);
-    grid->addWidget(mode, row++, 1);
-    QComboBox* extMode = addChoiceBox(QStringLiteral("extModeBox"), QStringLiteral("Extension Mode"),
-                                      extModeChoices(), &CommandSet::extMode);
-    QLineEdit* ext = addTextBox(page, nullptr, 0, QStringLiteral("extBox"), QStringLiteral("Extension"),
-                                QStringLiteral("Enter characters if you wish to change the extension of the file name."),
-                                CommandField::Ext, &CommandSet::ext, true);
-    fileOnly_.push_back(extMode);
-    grid->addWidget(extMode, row, 0);
-    grid->addWidget(ext, row++, 1);
-    QComboBox* caseBox =
-        addChoiceBox(QStringLiteral("caseBox"), QStringLiteral("Case"), caseChoices(), &CommandSet::caseMode);
-    QLabel* caseLabel = makeLabel(QStringLiteral("caseLabel"), QStringLiteral("Case"), page);
-    caseLabel->setBuddy(caseBox);
-    grid->addWidget(caseLabel, row, 0);
-    grid->addWidget(caseBox, row++, 1);
-    addTextBox(page, grid, row++, QStringLiteral("startPosBox"), QStringLiteral("Add, Search, Remove Start Pos'n"),
-               QStringLiteral("Enter position number you wish to start adding, searching or removing at."),
-               CommandField::StartPos, &CommandSet::startPos, false);
-    addTextBox(page, grid, row++, QStringLiteral("removeBox"), QStringLiteral("Number of Characters To Remove"),
-               QStringLiteral("Enter number of characters you wish to remove from file name."), CommandField::Remove,
-               &CommandSet::remove, false);
-    grid->setRowStretch(row, 1);
-    return page;
-}
-
-QWidget* BatchSettingsWindow::buildNumberPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("NumberCommands"));
-    auto* grid = new QGridLayout(page);
-    int row = 0;
-    struct Field {
-        const char* name;
-        const char* label;
-        const char* tooltip;
-        CommandField field;
-        QString CommandSet::*value;
-    };
-    const Field fields[] = {
-        {"prefixNumBox", "Add Prefix#", "Enter a starting number that will be added to the beggining of files.",
-         CommandField::PrefixNum, &CommandSet::prefixNum},
-        {"suffixNumBox", "Add Suffix#", "Enter a starting number that will be added to the end of files.",
-         CommandField::SuffixNum, &CommandSet::suffixNum},
-        {"extNumBox", "Add Ext.#", "Enter a starting number that will be added to the extension of files.",
-         CommandField::ExtNum, &CommandSet::extNum},
-        {"searchNumBox", "Start Search#", "Enter starting number to be searched for.", CommandField::SearchNum,
-         &CommandSet::searchNum},
-        {"endNumBox", "End Search#", "Enter last number to be searched for.", CommandField::EndNum,
-         &CommandSet::endNum},
-        {"replaceNumBox", "Replace#", "Enter starting number that will replace searched numbers.",
-         CommandField::ReplaceNum, &CommandSet::replaceNum},
-        {"incByBox", "Increment By", "Enter a number to increment by.", CommandField::IncBy, &CommandSet::incBy},
-        {"leading0Box", "Leading Text / 0's", "Enter any leading text or zero's to be added while numbering.",
-         CommandField::Leading0, &CommandSet::leading0},
-        {"trailing0Box", "Trailing Text /0's", "Enter any trailiing text or zero's to be added while numbering.",
-         CommandField::Trailing0, &CommandSet::trailing0},
-    };
-    for (const Field& f : fields)
-        addTextBox(page, grid, row++, QString::fromLatin1(f.name), QString::fromLatin1(f.label),
-                   QString::fromLatin1(f.tooltip), f.field, f.value, true);
-    QComboBox* whileAdding = addChoiceBox(QStringLiteral("whileAddingNumbBox"), QStringLiteral("While Adding #'s"),
-                                          whileAddingNumbChoices(), &CommandSet::whileAddingNumb);
-    QLabel* whileLabel = makeLabel(QStringLiteral("whileAddingNumbLabel"), QStringLiteral("While Adding #'s"), page);
-    whileLabel->setBuddy(whileAdding);
-    fileOnly_.push_back(whileAdding);
-    fileOnly_.push_back(whileLabel);
-    grid->addWidget(whileLabel, row, 0);
-    grid->addWidget(whileAdding, row++, 1);
-    grid->setRowStretch(row, 1);
-    return page;
-}
-
-QWidget* BatchSettingsWindow::buildAttributePage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("AttributeCommands"));
-    auto* layout = new QVBoxLayout(page);
-    readOnly_ = addCheckBox(QStringLiteral("readOnlyBox"), QStringLiteral("Read Only"), {});
-    hidden_ = addCheckBox(QStringLiteral("hiddenBox"), QStringLiteral("Hidden"), {});
-    archive_ = addCheckBox(QStringLiteral("archiveBox"), QStringLiteral("Archive"), {});
-    system_ = addCheckBox(QStringLiteral("systemBox"), QStringLiteral("System"), {});
-    addToAttrib_ = addCheckBox(QStringLiteral("addToAttribBox"), QStringLiteral("Add To Current Attribute Setting"), {});
-    const std::pair<QCheckBox*, bool CommandSet::*> boxes[] = {
-        {readOnly_, &CommandSet::setReadOnly}, {hidden_, &CommandSet::setHidden},
-        {archive_, &CommandSet::setArchive},   {system_, &CommandSet::setSystem},
-        {addToAttrib_, &CommandSet::addToAttrib},
-    };
-    for (const auto& [box, value] : boxes) {
-        connect(box, &QCheckBox::clicked, this, [this, value = value](bool on) { form_.commands.*value = on; });
-        layout->addWidget(box);
-    }
-    layout->addStretch(1);
-    return page;
-}
-
 QWidget* BatchSettingsWindow::buildRightColumn() {
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
@@ -329,9 +173,14 @@ QWidget* BatchSettingsWindow::buildRightColumn() {
     layout->addLayout(pageButtons);
     pages_ = new QStackedWidget(column);
     pages_->setObjectName(QStringLiteral("commandPages"));
-    pages_->addWidget(buildTextPage());
-    pages_->addWidget(buildNumberPage());
-    pages_->addWidget(buildAttributePage());
+    pages_->setAccessibleName(QStringLiteral("Command Pages"));
+    const CommandPageControls::Pages pages = CommandPageControls::makePages(pages_);
+    for (QWidget* page : pages) pages_->addWidget(page);
+    commandControls_ = std::make_unique<CommandPageControls>(pages, ControlNames::Boxes);
+    commandControls_->placeInGrids();
+    // The window's own filters; no key here enables a button.
+    commandControls_->filterKeys([this](CommandField field, QChar c) { return form_.acceptsKey(field, c); }, {});
+    commandControls_->writeChangesTo(form_.commands);
     layout->addWidget(pages_);
 
     QPushButton* clear = addButton(QStringLiteral("clearCommandsButton"), QStringLiteral("Clear Commands"),
@@ -446,16 +295,8 @@ void BatchSettingsWindow::showForm() {
     pageCaption_->setText(f.pageCaption);
     pageCaption_->setAccessibleName(f.pageCaption);
     pages_->setCurrentIndex(f.page == CommandPage::TextCommands ? 0 : f.page == CommandPage::NumberCommands ? 1 : 2);
-    for (const TextBox& box : textBoxes_)
-        if (box.edit->text() != f.commands.*box.value) box.edit->setText(f.commands.*box.value);
-    for (const ChoiceBox& box : choiceBoxes_)
-        if (box.box->currentText() != f.commands.*box.value) box.box->setCurrentText(f.commands.*box.value);
-    for (QWidget* w : fileOnly_) w->setEnabled(f.fileFieldsEnabled);
-    readOnly_->setChecked(f.commands.setReadOnly);
-    hidden_->setChecked(f.commands.setHidden);
-    archive_->setChecked(f.commands.setArchive);
-    system_->setChecked(f.commands.setSystem);
-    addToAttrib_->setChecked(f.commands.addToAttrib);
+    commandControls_->show(f.commands);
+    commandControls_->enableFileFields(f.fileFieldsEnabled);
     simulation_->setChecked(f.simulation);
     simulation_->setEnabled(f.simulationEnabled);
     rename_->setChecked(f.rename);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include <QWidget>
 
@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +20,7 @@ class QTreeView;
 // nothing here renames anything or changes the main window.
 namespace tv {
 
+class CommandPageControls;
 class FolderTreeModel;
 
 // No signals of its own, so it needs no meta-object code.
@@ -28,6 +28,7 @@ class BatchSettingsWindow : public QWidget {
 public:
     // main is read once on each opening; messages go through its Prompt.
     BatchSettingsWindow(AppState& main, BatchSettingsFile& file, SettingsStore& store, QWidget* parent = nullptr);
+    ~BatchSettingsWindow() override;
 
     // Settings > Set Batch Settings: loads from the main window and shows the
     // window, or brings an open one to the front without loading again.
@@ -36,26 +37,9 @@ public:
     const BatchSettingsForm& form() const { return form_; }
 
 private:
-    struct TextBox {
-        QLineEdit* edit;
-        CommandField field;
-        QString CommandSet::*value;
-    };
-    struct ChoiceBox {
-        QComboBox* box;
-        QString CommandSet::*value;
-    };
-
     QWidget* buildLeftColumn();
     QWidget* buildMiddleColumn();
     QWidget* buildRightColumn();
-    QWidget* buildTextPage();
-    QWidget* buildNumberPage();
-    QWidget* buildAttributePage();
-    QLineEdit* addTextBox(QWidget* page, QGridLayout* grid, int row, const QString& name, const QString& label,
-                          const QString& tooltip, CommandField field, QString CommandSet::*value, bool fileOnly);
-    QComboBox* addChoiceBox(const QString& name, const QString& accessible, const QStringList& choices,
-                            QString CommandSet::*value);
     QCheckBox* addCheckBox(const QString& name, const QString& caption, const QString& tooltip);
     QPushButton* addButton(const QString& name, const QString& caption, const QString& tooltip);
 
@@ -86,21 +70,13 @@ private:
     QCheckBox* renameFolders_ = nullptr;
     QLabel* pageCaption_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    QCheckBox* readOnly_ = nullptr;
-    QCheckBox* hidden_ = nullptr;
-    QCheckBox* archive_ = nullptr;
-    QCheckBox* system_ = nullptr;
-    QCheckBox* addToAttrib_ = nullptr;
+    std::unique_ptr<CommandPageControls> commandControls_;
     QCheckBox* simulation_ = nullptr;
     QCheckBox* rename_ = nullptr;
     QCheckBox* copyAs_ = nullptr;
     QCheckBox* closeAfter_ = nullptr;
     QComboBox* settingSelector_ = nullptr;
     QPushButton* getSetting_ = nullptr;
-    std::vector<TextBox> textBoxes_;
-    std::vector<ChoiceBox> choiceBoxes_;
-    // Ext, Ext Mode, the number page's boxes, While Adding #'s and labels.
-    std::vector<QWidget*> fileOnly_;
 };
 
 }  // namespace tv

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include <QFrame>
 
+#include "app/CommandPageControls.h"
 #include "runs/AppState.h"
 
-class QCheckBox;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace tv {
@@ -20,14 +19,15 @@ class CommandPagesWidget : public QFrame {
     Q_OBJECT
 public:
     CommandPagesWidget(AppState& state, QWidget* parent);
+    ~CommandPagesWidget() override;
 
     void show(const AppState& state);
-    QWidget* page(CommandPage page) const;
-    QLineEdit* edit(CommandField field) const;
-    QComboBox* caseCombo() const { return caseCombo_; }
-    QComboBox* modeCombo() const { return modeCombo_; }
-    QComboBox* extModeCombo() const { return extModeCombo_; }
-    QComboBox* whileAddingCombo() const { return whileAddingCombo_; }
+    QWidget* page(CommandPage page) const { return controls_->page(page); }
+    QLineEdit* edit(CommandField field) const { return controls_->edit(field); }
+    QComboBox* caseCombo() const { return controls_->combo(&CommandSet::caseMode); }
+    QComboBox* modeCombo() const { return controls_->combo(&CommandSet::mode); }
+    QComboBox* extModeCombo() const { return controls_->combo(&CommandSet::extMode); }
+    QComboBox* whileAddingCombo() const { return controls_->combo(&CommandSet::whileAddingNumb); }
 
 signals:
     // A key was typed into a box (the filter has run); the buttons it
@@ -37,41 +37,8 @@ signals:
     void attributeClicked();
 
 private:
-    struct Box {
-        CommandField field;
-        QString CommandSet::*member;
-        QLineEdit* edit;
-        QLabel* label;   // none for Ext
-        bool fileOnly;   // disabled while folders are shown
-    };
-    struct Choice {
-        QString CommandSet::*member;
-        QComboBox* combo;
-        QLabel* label;
-        bool fileOnly;
-    };
-    struct Check {
-        bool CommandSet::*member;
-        QCheckBox* box;
-    };
-
-    QWidget* makePage(const char* objectName, CommandPage which);
-    void addBox(QWidget* page, int row, double step, CommandField field, QString CommandSet::*member,
-                const char* objectName, const QString& label, const QString& tip, bool fileOnly);
-    QComboBox* addChoice(QWidget* page, int row, double step, QString CommandSet::*member, const char* objectName,
-                         const QString& label, const QStringList& choices, bool fileOnly);
-    void addCheck(QWidget* page, double top, bool CommandSet::*member, const char* objectName,
-                  const QString& caption, double width = 2000);
-
     AppState& state_;
-    QWidget* pages_[3] = {};
-    std::vector<Box> boxes_;
-    std::vector<Choice> choices_;
-    std::vector<Check> checks_;
-    QComboBox* caseCombo_ = nullptr;
-    QComboBox* modeCombo_ = nullptr;
-    QComboBox* extModeCombo_ = nullptr;
-    QComboBox* whileAddingCombo_ = nullptr;
+    std::unique_ptr<CommandPageControls> controls_;
 };
 
 }  // namespace tv

@@ -9,7 +9,7 @@
 #include "app/HelpWindow.h"
 #include "app/HistoryWindow.h"
 #include "app/PreferencesWindow.h"
-#include "app/CommandLineRun.h"
+#include "app/CommandLineWaits.h"
 #include "app/MainWindow.h"
 #include "app/ProgramArguments.h"
 #include "app/ShellWindows.h"

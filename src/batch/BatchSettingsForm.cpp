@@ -13,13 +13,6 @@ namespace {
 const QString kRoot = QStringLiteral("/");
 const QString kMessageTitle = QStringLiteral("TessaVane Message");
 
-bool inDotSet(QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('*'); }
-bool inPathSet(QChar c) {
-    return c == QLatin1Char('\\') || c == QLatin1Char('/') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
-           c == QLatin1Char(':') || c == QLatin1Char('|');
-}
-bool isWildcard(QChar c) { return c == QLatin1Char('?') || c == QLatin1Char('*'); }
-
 }  // namespace
 
 BatchSettingsForm::BatchSettingsForm(FileSystem& fs, Prompt& prompt, BatchSettingsFile& file, SettingsStore& store,
@@ -94,6 +87,10 @@ void BatchSettingsForm::changeDrive(const QString& text) {
     QString mountPoint = back;
     while (mountPoint.size() > 1 && mountPoint.endsWith(QLatin1Char('/'))) mountPoint.chop(1);
     changeDrive(mountPoint);
+}
+
+void BatchSettingsForm::pickDrive(const QString& text) {
+    if (text != drive) changeDrive(text);
 }
 
 bool BatchSettingsForm::selectFolder(const QString& folder) {
@@ -208,72 +205,39 @@ void BatchSettingsForm::renameFoldersReaction() {
     previewCaption = QStringLiteral("Folder Select Window");
 }
 
-// The window's own filters: Search For refuses wildcards too, Start Pos'n
-// and Number of Characters To Remove take anything.
+// The main window's filters with two exceptions of this window's own.
 bool BatchSettingsForm::acceptsKey(CommandField field, QChar key) const {
-    const bool folders = renameFolders;
     switch (field) {
-    case CommandField::Prefix:
-    case CommandField::Suffix: return !inDotSet(key) && !(folders && inPathSet(key));
-    case CommandField::Search:
-    case CommandField::Replace: return !isWildcard(key) && !(folders && inPathSet(key));
-    case CommandField::Ext:
-    case CommandField::Leading0:
-    case CommandField::Trailing0: return !inDotSet(key);
+    // Search For refuses the wildcards here, as Replace With does.
+    case CommandField::Search: return acceptsTypedKey(CommandField::Replace, key, renameFolders);
+    // Start Pos'n and Number of Characters To Remove take every key here.
     case CommandField::Remove:
     case CommandField::StartPos: return true;
-    case CommandField::PrefixNum:
-    case CommandField::SuffixNum:
-    case CommandField::ExtNum:
-    case CommandField::SearchNum:
-    case CommandField::EndNum:
-    case CommandField::ReplaceNum:
-    case CommandField::IncBy:
-        return (key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QChar(8);
+    default: return acceptsTypedKey(field, key, renameFolders);
     }
-    return true;
 }
 
 void BatchSettingsForm::ClearCommands() { commands = CommandSet{}; }
 
 ProfileValues BatchSettingsForm::settingValues() const {
-    const CommandSet& c = commands;
-    return {
-        {QStringLiteral("Drive"), drive},
-        {QStringLiteral("Dir"), previewFolder},
-        {QStringLiteral("Filter"), filter},
-        {QStringLiteral("Recurse"), yesNo(recurse)},
-        {QStringLiteral("Prefix"), c.prefix},
-        {QStringLiteral("Suffix"), c.suffix},
-        {QStringLiteral("Search"), c.search},
-        {QStringLiteral("Replace"), c.replace},
-        {QStringLiteral("Mode"), c.mode},
-        {QStringLiteral("Ext"), c.ext},
-        {QStringLiteral("Case"), c.caseMode},
-        {QStringLiteral("Simulate"), yesNo(simulation)},
-        {QStringLiteral("Prefix#"), c.prefixNum},
-        {QStringLiteral("Suffix#"), c.suffixNum},
-        {QStringLiteral("Search#"), c.searchNum},
-        {QStringLiteral("End#"), c.endNum},
-        {QStringLiteral("Replace#"), c.replaceNum},
-        {QStringLiteral("IncBy"), c.incBy},
-        {QStringLiteral("Leading0"), c.leading0},
-        {QStringLiteral("Trailing0"), c.trailing0},
-        {QStringLiteral("Ext#"), c.extNum},
-        {QStringLiteral("Rename"), yesNo(rename)},
-        {QStringLiteral("Copy"), yesNo(copyAs)},
-        {QStringLiteral("Display Tab"), displayTabValue(page)},
-        {QStringLiteral("Show Folders"), yesNo(renameFolders)},
-        {QStringLiteral("Ext Mode"), c.extMode},
-        {QStringLiteral("Start Pos"), c.startPos},
-        {QStringLiteral("Remove"), c.remove},
-        {QStringLiteral("SetReadOnly"), yesNo(c.setReadOnly)},
-        {QStringLiteral("SetHidden"), yesNo(c.setHidden)},
-        {QStringLiteral("SetArchive"), yesNo(c.setArchive)},
-        {QStringLiteral("SetSystem"), yesNo(c.setSystem)},
-        {QStringLiteral("AddToAttrib"), yesNo(c.addToAttrib)},
-        {QStringLiteral("WhileAddingNumb"), c.whileAddingNumb},
-    };
+    ProfileValues values;
+    for (const SettingKey& key : settingKeys()) {
+        QString value;
+        switch (key.target) {
+        case SettingTarget::Command: value = commandValue(commands, key); break;
+        case SettingTarget::Drive: value = drive; break;
+        case SettingTarget::Dir: value = previewFolder; break;
+        case SettingTarget::Filter: value = filter; break;
+        case SettingTarget::Recurse: value = yesNo(recurse); break;
+        case SettingTarget::Simulate: value = yesNo(simulation); break;
+        case SettingTarget::Rename: value = yesNo(rename); break;
+        case SettingTarget::Copy: value = yesNo(copyAs); break;
+        case SettingTarget::DisplayTab: value = displayTabValue(page); break;
+        case SettingTarget::ShowFolders: value = yesNo(renameFolders); break;
+        }
+        values.push_back({QString::fromLatin1(key.key), value});
+    }
+    return values;
 }
 
 // The whole section is written in one replacement of the file, so a failure
@@ -313,7 +277,9 @@ void BatchSettingsForm::GetSetting() {
         lastRead_ = file_.read(section, QString::fromLatin1(key));
         return lastRead_;
     };
-    CommandSet& c = commands;
+    auto readCommands = [&](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) applyCommandValue(commands, settingKey(key), read(key));
+    };
 
     const QString driveValue = read("Drive");
     if (!driveValue.isEmpty() && driveValue != drive) changeDrive(driveValue);
@@ -322,23 +288,9 @@ void BatchSettingsForm::GetSetting() {
     const QString filterValue = read("Filter");
     if (filterValue != filter) setFilter(filterValue);
     recurse = isYes(read("Recurse"));
-    c.prefix = read("Prefix");
-    c.suffix = read("Suffix");
-    c.search = read("Search");
-    c.replace = read("Replace");
-    applyChoice(c.mode, read("Mode"), modeChoices());
-    c.ext = read("Ext");
-    applyChoice(c.caseMode, read("Case"), caseChoices());
+    readCommands({"Prefix", "Suffix", "Search", "Replace", "Mode", "Ext", "Case"});
     simulation = isYes(read("Simulate"));
-    c.prefixNum = read("Prefix#");
-    c.suffixNum = read("Suffix#");
-    c.searchNum = read("Search#");
-    c.endNum = read("End#");
-    c.replaceNum = read("Replace#");
-    c.incBy = read("IncBy");
-    c.leading0 = read("Leading0");
-    c.trailing0 = read("Trailing0");
-    c.extNum = read("Ext#");
+    readCommands({"Prefix#", "Suffix#", "Search#", "End#", "Replace#", "IncBy", "Leading0", "Trailing0", "Ext#"});
     // Their reactions go by the page shown before the load.
     setRename(isYes(read("Rename")));
     setCopyAs(isYes(read("Copy")));
@@ -353,15 +305,8 @@ void BatchSettingsForm::GetSetting() {
         setRenameFolders(false);
         renameFilesReaction();
     }
-    applyChoice(c.extMode, read("Ext Mode"), extModeChoices());
-    c.startPos = read("Start Pos");
-    c.remove = read("Remove");
-    c.setReadOnly = isYes(read("SetReadOnly"));
-    c.setHidden = isYes(read("SetHidden"));
-    c.setArchive = isYes(read("SetArchive"));
-    c.setSystem = isYes(read("SetSystem"));
-    c.addToAttrib = isYes(read("AddToAttrib"));
-    applyChoice(c.whileAddingNumb, read("WhileAddingNumb"), whileAddingNumbChoices());
+    readCommands({"Ext Mode", "Start Pos", "Remove", "SetReadOnly", "SetHidden", "SetArchive", "SetSystem",
+                  "AddToAttrib", "WhileAddingNumb"});
     prompt_.ask(section + QStringLiteral(" has been loaded!!"), kMessageTitle, PromptButtons::Ok,
                 PromptIcon::Information);
 }

@@ -64,6 +64,9 @@ public:
     // Drive selector change. An inaccessible drive says so and goes back to
     // the last good drive.
     void changeDrive(const QString& text);
+    // The user picks a drive in the selector: the drive already shown is no
+    // change, and the tree and the preview stay as they are.
+    void pickDrive(const QString& text);
     // Folder tree selection change. Returns false for a folder that is not
     // there (nothing changes then).
     bool selectFolder(const QString& folder);

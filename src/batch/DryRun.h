@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "runs/SimulationOpener.h"
 #include "selection/HorizontalExtent.h"
 #include "simulation/SimulationResults.h"

@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "support/Controls.h"
+#include "PageFields.h"
 #include "app/Beep.h"
 #include "app/BatchSettingsWindow.h"
 #include "app/FolderTreeModel.h"
@@ -57,6 +58,9 @@ TEST_F(BatchSettingsWindowTest, EveryControlHasAnObjectAndAnAccessibleName) {
     EXPECT_EQ(find<QComboBox>("settingSelector")->currentText(), "Setting #1");
     EXPECT_EQ(text("filterBox"), "*.*");
 }
+
+// The same pages as the main window's, their boxes named as boxes.
+TEST_F(BatchSettingsWindowTest, ThePagesShowTheTablesFields) { expectPagesFromTheTable(window, ControlNames::Boxes); }
 
 TEST_F(BatchSettingsWindowTest, NumberUnchecksCopyAsWhichChecksRename) {
     click("filesPageButton");

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "WindowFixture.h"
+#include "PageFields.h"
 #include "app/Beep.h"
 #include "batch/ListModeSetUp.h"
 
@@ -51,6 +52,8 @@ TEST_F(CommandPagesTest, PageButtonsFollowTheirTableInBothModes) {
         EXPECT_EQ(enabled("copyAsButton"), c.copyAs);
     }
 }
+
+TEST_F(CommandPagesTest, ThePagesShowTheTablesFields) { expectPagesFromTheTable(*window, ControlNames::ByKind); }
 
 TEST_F(CommandPagesTest, RefusedKeysAreDroppedWithABeep) {
     struct Case {

@@ -13,7 +13,8 @@
 #include <QTest>
 
 #include "app/SimulationWindowOpener.h"
-#include "batch/CommandLineRun.h"
+#include "PageFields.h"
+#include "batch/CommandLineSteps.h"
 #include "runs/Runs.h"
 #include "support/Controls.h"
 #include "support/TempDir.h"
@@ -279,6 +280,13 @@ TEST_F(SimulationWindowTest, TypingIntoThePageCopiesChangesNothing) {
     EXPECT_EQ(state.commands.prefix, "x");
     EXPECT_EQ(opener.window()->commands().prefix, "x");
     EXPECT_EQ(lines(), QStringList{"xa.txt"});
+}
+
+TEST_F(SimulationWindowTest, ThePageCopiesShowTheTablesFields) {
+    state.prefs.messagesEnabled = false;
+    opener.open(SimulationKind::Rename);
+    ASSERT_NE(opener.window(), nullptr);
+    expectPagesFromTheTable(*opener.window(), ControlNames::ByKind);
 }
 
 TEST_F(SimulationWindowTest, LayoutInTwipsAndEveryControlNamed) {

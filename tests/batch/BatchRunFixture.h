@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "support/TempDir.h"
 #include "support/TestState.h"
 

@@ -1,4 +1,4 @@
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 
 #include "batch/ListModeSetUp.h"
 #include "batch/SettingValues.h"
@@ -24,7 +24,6 @@ public:
     void load() {
         AppState& state = run_.state;
         Selection& selection = state.selection;
-        CommandSet& c = state.commands;
 
         // The filter box and the folder change before anything is shown, so
         // the select lists are rebuilt once, after the setting's filter,
@@ -47,37 +46,16 @@ public:
         setFilter(filter.isEmpty() ? QStringLiteral("*.*") : filter);
         refreshListsIfStale();
 
-        c.prefix = read("Prefix");
-        c.suffix = read("Suffix");
-        c.search = read("Search");
-        c.replace = read("Replace");
-        applyChoice(c.mode, read("Mode"), modeChoices());
-        applyChoice(c.extMode, read("Ext Mode"), extModeChoices());
-        c.ext = read("Ext");
-        applyChoice(c.caseMode, read("Case"), caseChoices());
+        readCommands({"Prefix", "Suffix", "Search", "Replace", "Mode", "Ext Mode", "Ext", "Case"});
         state.simulationMode = isYes(read("Simulate"));
-        c.prefixNum = read("Prefix#");
-        c.suffixNum = read("Suffix#");
-        c.searchNum = read("Search#");
-        c.endNum = read("End#");
-        c.replaceNum = read("Replace#");
-        c.incBy = read("IncBy");
-        applyChoice(c.whileAddingNumb, read("WhileAddingNumb"), whileAddingNumbChoices());
-        c.leading0 = read("Leading0");
-        c.trailing0 = read("Trailing0");
-        c.extNum = read("Ext#");
-        c.startPos = read("Start Pos");
-        c.remove = read("Remove");
+        readCommands({"Prefix#", "Suffix#", "Search#", "End#", "Replace#", "IncBy", "WhileAddingNumb", "Leading0",
+                      "Trailing0", "Ext#", "Start Pos", "Remove"});
         state.page = pageFromDisplayTab(read("Display Tab"));
         // The search fills the select lists before the mode below decides
         // which of them is shown.
         if (isYes(read("Recurse"))) selection.RecurseFolders();
         setUpListMode(selection, state.status, isYes(read("Show Folders")) ? ListMode::Folders : ListMode::Files);
-        c.setReadOnly = isYes(read("SetReadOnly"));
-        c.setHidden = isYes(read("SetHidden"));
-        c.setArchive = isYes(read("SetArchive"));
-        c.setSystem = isYes(read("SetSystem"));
-        c.addToAttrib = isYes(read("AddToAttrib"));
+        readCommands({"SetReadOnly", "SetHidden", "SetArchive", "SetSystem", "AddToAttrib"});
     }
 
     void startActions() {
@@ -101,6 +79,11 @@ private:
     QString read(const char* key) {
         lastRead_ = run_.file.read(section_, QString::fromLatin1(key));
         return lastRead_;
+    }
+
+    // Command keys in this order, each applied before the next is read.
+    void readCommands(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) applyCommandValue(run_.state.commands, settingKey(key), read(key));
     }
 
     // Setting the text the filter box already holds is no change.

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include "app/CommandLineRun.h"
+#include "app/CommandLineWaits.h"
 #include "app/ProgramArguments.h"
 #include "support/TempDir.h"
 #include "support/TestState.h"

@@ -6,7 +6,7 @@
 
 #include "app/Headless.h"
 #include "batch/BatchHost.h"
-#include "batch/CommandLineRun.h"
+#include "batch/CommandLineSteps.h"
 #include "batch/ErrorCountingPrompt.h"
 
 // The command-line run inside the program: waits that keep the event loop

@@ -1,4 +1,4 @@
-#include "app/CommandLineRun.h"
+#include "app/CommandLineWaits.h"
 
 #include <QApplication>
 #include <QEventLoop>
