@@ -10,6 +10,7 @@
 //   window_rename_add_all_<n>       Add All pressed until its end status
 //   window_rename_add_all_to_run_<n> that status until the first rename
 //   window_rename_<n>               Rename pressed until the window shows the result
+//   window_rename_loop_<n>          of that, the first rename to the last one
 //   window_rename_bytes_<n>         memory held after the run, per file
 // 100,000 files always; 1,000,000 with --large (about 3 GB of disk and a
 // few minutes). The folders go under TMPDIR.
@@ -55,11 +56,14 @@ double seconds(Clock::time_point from, Clock::time_point to) {
 class TimedFileSystem : public PosixFileSystem {
 public:
     std::optional<Clock::time_point> firstRename;
+    Clock::time_point lastRename;
 
 protected:
     int renameNoReplace(const QByteArray& from, const QByteArray& to) override {
         if (!firstRename) firstRename = Clock::now();
-        return PosixFileSystem::renameNoReplace(from, to);
+        const int e = PosixFileSystem::renameNoReplace(from, to);
+        lastRename = Clock::now();
+        return e;
     }
 };
 
@@ -167,7 +171,7 @@ void runSize(const QString& root, int count, int rounds) {
         }));
     }
 
-    double addAllTime = 1e300, toRun = 1e300, renameTime = 1e300, loop = 1e300, bytes = 0;
+    double addAllTime = 1e300, toRun = 1e300, renameTime = 1e300, renames = 1e300, loop = 1e300, bytes = 0;
     QByteArray prefixes;
     for (int round = 0; round < rounds; ++round) {
         state.selection.RemoveAll();
@@ -189,6 +193,7 @@ void runSize(const QString& root, int count, int rounds) {
         addAllTime = std::min(addAllTime, seconds(pressAdd, *added));
         toRun = std::min(toRun, seconds(*added, *fs.firstRename));
         renameTime = std::min(renameTime, seconds(pressRename, shown));
+        renames = std::min(renames, seconds(*fs.firstRename, fs.lastRename));
         if (round == 0) {
             const std::size_t after = residentBytes();
             bytes = double(after - std::min(before, after)) / count;
@@ -201,6 +206,7 @@ void runSize(const QString& root, int count, int rounds) {
     tv::bench::printComparison("window_rename_add_all_" + n, addAllTime, loop, 0.2);
     tv::bench::printComparison("window_rename_add_all_to_run_" + n, toRun, loop, 0.2);
     tv::bench::printComparison("window_rename_" + n, renameTime, loop, 1.25);
+    tv::bench::printComparison("window_rename_loop_" + n, renames, loop, 1.2);
     printBytes("window_rename_bytes_" + n, bytes, 600);
 }
 
