@@ -78,7 +78,9 @@ void randomPass(std::mt19937& random, CommandSet& c, CommandPage& page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int files = argc > 1 ? std::atoi(argv[1]) : 100000;
+    // A count of files may be given; run.sh's --large is not one.
+    const int given = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int files = given > 0 ? given : 100000;
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir dir(base + QStringLiteral("/tv-soak-XXXXXX"));
     const QString folder = dir.path() + QLatin1Char('/');

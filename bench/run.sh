@@ -3,7 +3,9 @@
 # comparison lines:
 #   <name>: ours <s> s, baseline <s> s, ratio <x> (goal <= <g>)
 #   <name>: ratio <x> (goal <= <g>)
-# Exits 0 whatever the figures say.
+# Exits 0 whatever the figures say. With --large the benchmarks that have a
+# million-file size run it too (bench_window_rename: about 3 GB of disk in
+# TMPDIR and a few minutes).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 

@@ -81,7 +81,7 @@ void MainWindow::buildRenameList() {
 
     fileRenameModel_ = new StateListModel(
         [this] { return static_cast<int>(state_->selection.renameList.files().size()); },
-        [this](int i) { return state_->selection.renameList.files()[static_cast<std::size_t>(i)].name; }, this);
+        [this](int i) { return state_->selection.renameList.files().name(static_cast<std::size_t>(i)); }, this);
     folderRenameModel_ = new StateListModel(
         [this] { return static_cast<int>(state_->selection.renameList.folders().size()); },
         [this](int i) { return state_->selection.renameList.folders()[static_cast<std::size_t>(i)].path; }, this);

@@ -33,6 +33,7 @@ void QtStatusReporter::setStatusText(const QString& text) {
         label_->setAccessibleName(text.isEmpty() ? QStringLiteral("Status") : text);
         label_->setAccessibleDescription(text);
     }
+    if (observer_ && changed) observer_(text);
     if (unattended_ && changed) {
         std::printf("%s\n", qPrintable(text));
         std::fflush(stdout);

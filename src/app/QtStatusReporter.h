@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +22,9 @@ public:
 
     void attach(QLabel* statusText, QProgressBar* progress);
     void setUnattended(bool unattended) { unattended_ = unattended; }
+    // Told of every new status text as it is shown (the benchmarks time
+    // the steps of a run by them, as a person watching the bar would).
+    void setTextObserver(std::function<void(const QString&)> observer) { observer_ = std::move(observer); }
 
     void setStatusText(const QString& text) override;
     QString statusText() const override { return text_; }
@@ -32,6 +37,7 @@ private:
     bool unattended_;
     QString text_;
     bool busy_ = false;
+    std::function<void(const QString&)> observer_;
     QPointer<QLabel> label_;
     QPointer<QProgressBar> progress_;
 };

@@ -133,14 +133,14 @@ void PrintingSimulations::openSimulation(SimulationKind kind) {
 }
 
 void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResults& results) {
-    const std::vector<RenameEntry>& entries = state_->selection.renameList.files();
+    const FileEntries& entries = state_->selection.renameList.files();
     const qsizetype n = qsizetype(entries.size());
     // The copy simulation lists the copies after the names only when it
     // went to its end; otherwise it lists no copy at all.
     const bool copy = kind == SimulationKind::Copy;
     const bool copiesListed = copy && results.lines.size() > n;
     for (qsizetype i = 0; i < n; ++i) {
-        const RenameEntry& entry = entries[std::size_t(i)];
+        const RenameEntry entry = entries[std::size_t(i)];
         QString name = entry.name;
         if (!copy)
             name = results.lines.value(i, entry.name);

@@ -51,7 +51,7 @@ void AttributeRun(AppState& state) {
     const std::size_t n = files.size();
     for (std::size_t i = 0; i < n; ++i) {
         attributeProgress(state.status, i, n);
-        const QString& path = files[i].fullPath;
+        const QString path = files.fullPath(i);
         std::uint32_t bits = 0;
         if (state.fs.GetAttributes(path, bits) || state.fs.SetAttributes(path, newAttributes(bits, state.commands))) {
             // Same message form as a failed rename; the file keeps its name.

@@ -55,7 +55,7 @@ private:
     }
 
     RunOutcome copyEntry(Pass pass, std::size_t i) {
-        const RenameEntry& entry = s_.selection.renameList.files()[i];
+        const RenameEntry entry = s_.selection.renameList.files()[i];
         const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, i, Padding::NoPad);
         if (rule.result.isSkip()) return RunOutcome::Continue;
         if (rule.result.isFailure()) return RunOutcome::Failed;

@@ -1,20 +1,77 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
 namespace tv {
 
+// The history's lines. A line is kept as its parts, shared with the rename
+// list and the journal, and put together when it is read: a run over a
+// million files would otherwise hold every path twice more.
+class HistoryLines {
+public:
+    qsizetype size() const { return qsizetype(lines_.size()); }
+    bool isEmpty() const { return lines_.empty(); }
+    void clear() { std::vector<Stored>().swap(lines_); }
+    QString operator[](qsizetype i) const;
+    QString at(qsizetype i) const { return (*this)[i]; }
+    QString last() const { return (*this)[size() - 1]; }
+    operator QStringList() const;
+    bool operator==(const QStringList& other) const;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = QString;
+        const_iterator(const HistoryLines* lines, qsizetype i) : lines_(lines), i_(i) {}
+        QString operator*() const { return (*lines_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const const_iterator&) const = default;
+
+    private:
+        const HistoryLines* lines_;
+        qsizetype i_;
+    };
+    using iterator = const_iterator;
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    friend struct HistoryLog;
+    // folder + from, the separator, folder + to; full paths have no folder.
+    struct Stored {
+        QString folder;
+        QString from;
+        QString to;
+        bool copy = false;
+    };
+    std::vector<Stored> lines_;
+};
+
 // One line per rename ("   Renamed To   ") or copy ("   Copied As   ") of
 // this program run, in the order they happened.
 struct HistoryLog {
-    QStringList lines;
+    HistoryLines lines;
 
     void appendRename(const QString& oldPath, const QString& newPath) {
-        lines.append(oldPath + QStringLiteral("   Renamed To   ") + newPath);
+        lines.lines_.push_back({QString(), oldPath, newPath, false});
+    }
+    // A rename within folder (ending in "/").
+    void appendRename(const QString& folder, const QString& oldName, const QString& newName) {
+        lines.lines_.push_back({folder, oldName, newName, false});
     }
     void appendCopy(const QString& source, const QString& target) {
-        lines.append(source + QStringLiteral("   Copied As   ") + target);
+        lines.lines_.push_back({QString(), source, target, true});
     }
 };
 

@@ -76,7 +76,7 @@ private:
     // The rename entry j is to get in this pass, as far as its name tells:
     // its first candidate, before any lookup or question.
     std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) const {
-        const RenameEntry& entry = s_.selection.renameList.files()[j];
+        const RenameEntry entry = s_.selection.renameList.files()[j];
         const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, j, Padding::ZeroPad);
         if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == entry.name)) return std::nullopt;
         return RunPaths{entry.fullPath, entry.folder + rule.result.name};
@@ -135,9 +135,14 @@ private:
     RunOutcome renamed(std::size_t i, const QString& newName) {
         ++count;
         renamedEntry_ = true;
-        s_.selection.renameList.replaceFile(i, paths_.to, newName);
-        s_.journal.rows.push_back({paths_.from, paths_.to, newName});
-        s_.history.appendRename(paths_.from, paths_.to);
+        // The journal row and the history line keep the entry's folder and
+        // the two names, shared with the list rather than copied.
+        RenameList& list = s_.selection.renameList;
+        const QString folder = list.files().folder(i);
+        const QString oldName = list.files().name(i);
+        list.renameFile(i, newName);
+        s_.journal.rows.pushRename(folder, oldName, newName);
+        s_.history.appendRename(folder, oldName, newName);
         return RunOutcome::Continue;
     }
 

@@ -13,10 +13,10 @@ QString nameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Ch
 // system refuses is reported and the undo goes on with the next one, so one
 // stuck file does not keep the others from going back.
 qint64 undoRows(AppState& state) {
-    const std::vector<UndoRow>& rows = state.journal.rows;
+    const UndoRows& rows = state.journal.rows;
     qint64 undone = 0;
     forEachEntry(state.status, rows.size(), [&](std::size_t i) {
-        const UndoRow& row = rows[i];
+        const UndoRow row = rows[i];
         if (state.fs.FindName(row.OldPath) == nameOf(row.OldPath)) {
             PromptAnswer a = state.prompt.ask(texts::fileAlreadyExists(row.OldPath, "Skip File??"),
                                               QStringLiteral(" Warning!"), PromptButtons::OkCancel);

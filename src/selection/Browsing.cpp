@@ -83,6 +83,7 @@ void Selection::RefreshSelectLists() {
     sortNamesIgnoringCase(names);
     selectList.files.reserve(static_cast<std::size_t>(names.size()));
     for (const QString& name : names) selectList.files.push_back(SelectFile{name, folder, false});
+    shareRenameListNames();
     sortNamesIgnoringCase(subfolders);
     selectList.folders.reserve(static_cast<std::size_t>(subfolders.size()));
     for (const QString& name : subfolders) selectList.folders.push_back(tv::SelectFolder{folder + name, false});
@@ -91,11 +92,27 @@ void Selection::RefreshSelectLists() {
 
 // The folder select list's extent carries on from the file select list's,
 // so it is never the smaller of the two.
+// The files a run just renamed are listed again: each takes the rename
+// list's text of its name, and its width when measured, so the two lists
+// hold one copy of the name and measure it once.
+void Selection::shareRenameListNames() {
+    if (renameList.files().empty()) return;
+    for (SelectFile& file : selectList.files) {
+        const std::size_t i = renameList.findFile(file.folder, file.name);
+        if (i == RenameList::npos) continue;
+        file.name = renameList.files().name(i);
+        file.width = renameList.files().width(i);
+    }
+}
+
 void Selection::updateSelectListExtents() {
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(selectList.files.size()));
-    for (const SelectFile& file : selectList.files) names.append(file.name);
-    view.fileSelectExtent = horizontalExtent(names, measure_);
+    view.fileSelectExtent = horizontalExtentOf(selectList.files.size(), [&](std::size_t i) -> double {
+        SelectFile& file = selectList.files[i];
+        if (file.width >= 0) return file.width;
+        const double width = measure_(file.name);
+        file.width = keptWidth(width);
+        return width;
+    });
     QStringList paths;
     paths.reserve(static_cast<qsizetype>(selectList.folders.size()));
     for (const tv::SelectFolder& folder : selectList.folders) paths.append(folder.path);

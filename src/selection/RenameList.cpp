@@ -1,6 +1,9 @@
 #include "selection/RenameList.h"
 
 #include <algorithm>
+#include <bit>
+
+#include <QHash>
 
 namespace tv {
 
@@ -24,39 +27,146 @@ bool insertNew(QSet<QString>& set, const QString& path) {
 
 }  // namespace
 
+FileEntries::operator std::vector<RenameEntry>() const {
+    std::vector<RenameEntry> entries;
+    entries.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) entries.push_back((*this)[i]);
+    return entries;
+}
+
+std::uint32_t RenameList::hashOf(const QString& folder, const QString& name) const {
+    if (folder.constData() != hashedFolder_.constData() || folder.size() != hashedFolder_.size()) {
+        hashedFolder_ = folder;
+        folderHash_ = static_cast<std::uint32_t>(qHash(folder));
+    }
+    std::uint64_t h = (std::uint64_t(folderHash_) << 32) ^ std::uint64_t(qHash(name));
+    h *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+std::size_t RenameList::findSlot(std::uint32_t hash, const QString& folder, const QString& name) const {
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t pos = hash & mask;; pos = (pos + 1) & mask) {
+        const Slot& slot = table_[pos];
+        if (slot.entry == kEmpty) return pos;
+        if (slot.hash != hash) continue;
+        const FileEntries::Stored& entry = files_.entries_[slot.entry];
+        if (entry.name == name && entry.folder == folder) return pos;
+    }
+}
+
+// At most half the slots are taken, so a probe ends soon.
+void RenameList::growTable(std::size_t entries) {
+    const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(16, 2 * entries));
+    if (wanted <= table_.size()) return;
+    std::vector<Slot> old(wanted);
+    old.swap(table_);
+    const std::size_t mask = table_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.entry == kEmpty) continue;
+        std::size_t pos = slot.hash & mask;
+        while (table_[pos].entry != kEmpty) pos = (pos + 1) & mask;
+        table_[pos] = slot;
+    }
+}
+
+// Takes the slot out and moves up the slots after it that probed past it,
+// so every lookup still finds its entry without tombstones.
+void RenameList::eraseSlot(std::size_t slot) {
+    const std::size_t mask = table_.size() - 1;
+    std::size_t hole = slot;
+    table_[hole] = Slot{};
+    for (std::size_t j = (hole + 1) & mask; table_[j].entry != kEmpty; j = (j + 1) & mask) {
+        const std::size_t home = table_[j].hash & mask;
+        const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        if (stays) continue;
+        table_[hole] = table_[j];
+        table_[j] = Slot{};
+        hole = j;
+    }
+}
+
+bool RenameList::containsFile(const QString& fullPath) const {
+    const qsizetype slash = fullPath.lastIndexOf(QLatin1Char('/'));
+    return findFile(fullPath.left(slash + 1), fullPath.mid(slash + 1)) != npos;
+}
+
+std::size_t RenameList::findFile(const QString& folder, const QString& name) const {
+    if (table_.empty()) return npos;
+    const std::uint32_t entry = table_[findSlot(hashOf(folder, name), folder, name)].entry;
+    return entry == kEmpty ? npos : entry;
+}
+
+float RenameList::knownWidth(const QString& folder, const QString& name) const {
+    const std::size_t i = findFile(folder, name);
+    return i == npos ? -1 : files_.entries_[i].width;
+}
+
 void RenameList::reserveFiles(std::size_t count) {
-    if (count > files_.capacity()) files_.reserve(std::max(count, 2 * files_.capacity()));
-    reserveSet(filePaths_, count);
+    std::vector<FileEntries::Stored>& entries = files_.entries_;
+    if (count > entries.capacity()) entries.reserve(std::max(count, 2 * entries.capacity()));
+    growTable(count);
 }
 
 void RenameList::reserveFolders(std::size_t count) { reserveSet(folderPaths_, count); }
 
-bool RenameList::appendFile(const RenameEntry& entry) {
-    if (!insertNew(filePaths_, entry.fullPath)) return false;
-    files_.push_back(entry);
+bool RenameList::appendFile(const QString& folder, const QString& name, float width) {
+    std::vector<FileEntries::Stored>& entries = files_.entries_;
+    growTable(entries.size() + 1);
+    const std::uint32_t hash = hashOf(folder, name);
+    const std::size_t pos = findSlot(hash, folder, name);
+    if (table_[pos].entry != kEmpty) return false;
+    table_[pos] = Slot{hash, static_cast<std::uint32_t>(entries.size())};
+    entries.push_back({folder, name, width});
     return true;
+}
+
+// The entry's slot goes with its old path, unless the slot is another
+// entry's with the same path (a file renamed behind the list's back); the
+// new path gets a slot unless an entry holds it already.
+void RenameList::setFile(std::size_t i, const QString& folder, const QString& name) {
+    FileEntries::Stored& entry = files_.entries_[i];
+    const std::size_t old = findSlot(hashOf(entry.folder, entry.name), entry.folder, entry.name);
+    if (table_[old].entry == i) eraseSlot(old);
+    entry.folder = folder;
+    entry.name = name;
+    entry.width = -1;
+    const std::uint32_t hash = hashOf(folder, name);
+    const std::size_t pos = findSlot(hash, folder, name);
+    if (table_[pos].entry == kEmpty) table_[pos] = Slot{hash, static_cast<std::uint32_t>(i)};
+}
+
+void RenameList::renameFile(std::size_t i, const QString& name) {
+    if (i < files_.size()) setFile(i, files_.entries_[i].folder, name);
 }
 
 void RenameList::replaceFile(std::size_t i, const QString& fullPath, const QString& name) {
     if (i >= files_.size()) return;
-    RenameEntry& entry = files_[i];
-    filePaths_.remove(entry.fullPath);
-    entry.fullPath = fullPath;
-    entry.name = name;
-    filePaths_.insert(fullPath);
+    const QString& folder = files_.entries_[i].folder;
+    if (fullPath.size() == folder.size() + name.size() && fullPath.startsWith(folder) && fullPath.endsWith(name)) {
+        setFile(i, folder, name);
+        return;
+    }
+    const qsizetype slash = fullPath.lastIndexOf(QLatin1Char('/'));
+    setFile(i, fullPath.left(slash + 1), fullPath.mid(slash + 1));
 }
 
 void RenameList::removeFile(std::size_t i) {
-    if (i >= files_.size()) return;
-    filePaths_.remove(files_[i].fullPath);
-    files_.erase(files_.begin() + static_cast<std::ptrdiff_t>(i));
+    std::vector<FileEntries::Stored>& entries = files_.entries_;
+    if (i >= entries.size()) return;
+    const std::size_t pos = findSlot(hashOf(entries[i].folder, entries[i].name), entries[i].folder, entries[i].name);
+    if (table_[pos].entry == i) eraseSlot(pos);
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+    // The entries after it moved up by one.
+    for (Slot& slot : table_)
+        if (slot.entry != kEmpty && slot.entry > i) --slot.entry;
 }
 
 void RenameList::clearFiles() {
-    files_.clear();
-    filePaths_.clear();
+    std::vector<FileEntries::Stored>().swap(files_.entries_);
+    std::vector<Slot>().swap(table_);
+    hashedFolder_.clear();
 }
-
 // Folder order rule, depths compared as numbers, the list deepest first:
 // an empty list takes the folder as its only entry; the Add variant puts a
 // folder at least as deep as the first entry at the top; a folder no deeper

@@ -46,7 +46,7 @@ void Selection::addFiles(bool selectedOnly) {
         if (selectedOnly && !file.selected) continue;
         // Appending checks for the full path already; nothing is shown
         // between that check and the status below, so their order is free.
-        if (!renameList.appendFile(RenameEntry{file.folder + file.name, file.name, file.folder})) {
+        if (!renameList.appendFile(file.folder, file.name, file.width)) {
             if (!selectedOnly && i > 0) reportProgressAt(status_, i, last);
             continue;
         }
@@ -102,7 +102,7 @@ void Selection::AddDropped(const QStringList& paths) {
         // Appending checks for the path already, whether or not the list
         // was empty: the same file dropped twice is still kept once. Onto a
         // list that was empty the bar moves for every file all the same.
-        const bool appended = renameList.appendFile(RenameEntry{path, path.mid(slash + 1), path.left(slash + 1)});
+        const bool appended = renameList.appendFile(path.left(slash + 1), path.mid(slash + 1));
         if (!appended && !wasEmpty) continue;
         if (wasEmpty && !toldAdding) {
             status_.setStatusText(kAddingToEmpty);
@@ -224,11 +224,11 @@ void Selection::clickRenameEntry(int index, bool attributePageShown, CommandSet&
         return;
     }
     const auto i = static_cast<std::size_t>(index);
-    shownRenameTooltip() = files ? renameList.files()[i].fullPath : renameList.folders()[i].path;
+    shownRenameTooltip() = files ? renameList.files().fullPath(i) : renameList.folders()[i].path;
     if (!files || !attributePageShown) return;
     // A file that is gone or cannot be read leaves the boxes as they were.
     std::uint32_t bits = 0;
-    if (!fs_.GetAttributes(renameList.files()[i].fullPath, bits).ok()) return;
+    if (!fs_.GetAttributes(renameList.files().fullPath(i), bits).ok()) return;
     commands.setReadOnly = bits & AttrReadOnly;
     commands.setHidden = bits & AttrHidden;
     commands.setSystem = bits & AttrSystem;
@@ -287,11 +287,16 @@ void Selection::updateRenameListExtent() {
         updateFolderListExtent();
 }
 
+// Each name is measured once: an entry keeps its width until a run gives it
+// a new name, and Add passes on the width the select list measured.
 void Selection::updateFileListExtent() {
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(renameList.files().size()));
-    for (const RenameEntry& entry : renameList.files()) names.append(entry.name);
-    view.fileRenameExtent = horizontalExtent(names, measure_);
+    const FileEntries& files = renameList.files();
+    view.fileRenameExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
+        if (files.width(i) >= 0) return files.width(i);
+        const double width = measure_(files.name(i));
+        renameList.setFileWidth(i, keptWidth(width));
+        return width;
+    });
 }
 
 void Selection::updateFolderListExtent() {
@@ -305,7 +310,7 @@ QStringList Selection::renameListTexts() const {
     QStringList texts;
     if (renameList.mode() == ListMode::Files) {
         texts.reserve(static_cast<qsizetype>(renameList.files().size()));
-        for (const RenameEntry& entry : renameList.files()) texts.append(entry.name);
+        for (std::size_t i = 0; i < renameList.files().size(); ++i) texts.append(renameList.files().name(i));
     } else {
         texts.reserve(static_cast<qsizetype>(renameList.folders().size()));
         for (const FolderEntry& entry : renameList.folders()) texts.append(entry.path);

@@ -12,6 +12,9 @@ struct SelectFile {
     QString name;
     QString folder;      // ends in "/"
     bool selected = false;
+    // The name's width in the list's font once it has been measured, else
+    // negative; whoever changes the name leaves it negative again.
+    float width = -1;
 };
 
 struct SelectFolder {

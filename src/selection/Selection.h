@@ -122,6 +122,7 @@ private:
     // The tooltip of the rename list of the current mode.
     QString& shownRenameTooltip();
     void updateSelectListExtents();
+    void shareRenameListNames();
     void addFiles(bool selectedOnly);
     void addFolders(bool selectedOnly);
     std::uint64_t findFilesInto(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,

@@ -47,7 +47,7 @@ private:
 
     RunOutcome simulateEntry(Pass pass, std::size_t i) {
         const QString current = names_[qsizetype(i)];
-        const QString& folder = entries_[i].folder;
+        const QString& folder = entries_.folder(i);
         return forEachCandidate(pass, current, c_, i, options_, [&](const QString& newName) -> NameVerdict {
             // A case step that changes nothing lists the entry as it is: no
             // question, and no lookup that could miss a dot-file's own name.
@@ -55,7 +55,7 @@ private:
             paths_ = {folder + current, folder + newName};
             // The file is still under its listed name: that is what the run
             // would rename or copy, so that is what the name is checked for.
-            const TargetState target = fileTarget(s_.fs, {entries_[i].fullPath, paths_.to}, newName);
+            const TargetState target = fileTarget(s_.fs, {entries_.fullPath(i), paths_.to}, newName);
             if (target == TargetState::Refused) return RunOutcome::Failed;
             if (target == TargetState::Taken)
                 return copy_ ? copyTargetTaken(pass, i, newName) : renameTargetTaken(pass, i, newName);
@@ -116,7 +116,7 @@ private:
     AppState& s_;
     const CommandSet& c_;
     const bool copy_;
-    const std::vector<RenameEntry>& entries_;
+    const FileEntries& entries_;
     SimulationResults& results_;
     QStringList& names_;
     RunPaths& paths_;
@@ -133,9 +133,9 @@ bool numberStepsGiven(SimulationKind kind, const CommandSet& c) {
 
 RunOutcome simulateFiles(AppState& state, SimulationKind kind, const CommandSet& commands, SimulationResults& results,
                          RunPaths& paths) {
-    const std::vector<RenameEntry>& entries = state.selection.renameList.files();
+    const FileEntries& entries = state.selection.renameList.files();
     results.lines.reserve(qsizetype(entries.size()));
-    for (const RenameEntry& entry : entries) results.lines.append(entry.name);
+    for (std::size_t i = 0; i < entries.size(); ++i) results.lines.append(entries.name(i));
     results.workingNames = results.lines;
 
     const bool copy = kind == SimulationKind::Copy;
@@ -161,7 +161,7 @@ RunOutcome simulateFiles(AppState& state, SimulationKind kind, const CommandSet&
     // The merge: one line for each copy the run would make, in list order.
     if (copy && outcome == RunOutcome::Continue) {
         for (std::size_t i = 0; i < entries.size(); ++i)
-            if (results.workingNames[qsizetype(i)] != entries[i].name)
+            if (results.workingNames[qsizetype(i)] != entries.name(i))
                 results.lines.append(results.workingNames[qsizetype(i)]);
     }
     return outcome;
