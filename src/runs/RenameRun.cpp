@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "runs/Passes.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -164,6 +167,11 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
     }
     if (state.simulationMode) {
         openSimulation(state, texts::kSimulatingRename, SimulationKind::Rename);
+        fileRunEndSteps(state, std::nullopt);
+        return;
+    }
+    if (passGiven(Pass::SearchReplace, state.commands) && std::ranges::find(passes, Pass::SearchReplace) != passes.end() &&
+        searchPatternRefused(state, state.commands, texts::kRenameErrorTitle)) {
         fileRunEndSteps(state, std::nullopt);
         return;
     }
