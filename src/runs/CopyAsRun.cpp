@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunSteps.h"
@@ -101,7 +99,7 @@ void copyBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>& 
         inform(state, texts::kNothingToDo);
     } else if (state.simulationMode) {
         openSimulation(state, QStringLiteral("Simulating Copy, Please Wait!!"), SimulationKind::Copy);
-    } else if (std::ranges::find(passes, Pass::SearchReplace) != passes.end() && passGiven(Pass::SearchReplace, state.commands) &&
+    } else if (searchPassGiven(passes, state.commands) &&
                searchPatternRefused(state, state.commands, QStringLiteral("TessaVane Copy Error"))) {
         // Refused before the first pass: nothing is copied.
     } else if (copier.runPasses(passes) == RunOutcome::Failed) {

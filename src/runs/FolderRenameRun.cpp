@@ -147,8 +147,8 @@ void FolderRenameRun(AppState& state) {
         leaveFolderRun(state);
         return;
     }
-    if (chooseFolderPass(c) == FolderPass::SearchReplace &&
-        searchPatternRefused(state, c, texts::kRenameErrorTitle)) {
+    const bool searches = chooseFolderPass(c) == FolderPass::SearchReplace;
+    if (searches && searchPatternRefused(state, c, texts::kRenameErrorTitle)) {
         leaveFolderRun(state);
         return;
     }

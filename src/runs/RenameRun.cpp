@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
@@ -170,8 +168,8 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
         fileRunEndSteps(state, std::nullopt);
         return;
     }
-    if (passGiven(Pass::SearchReplace, state.commands) && std::ranges::find(passes, Pass::SearchReplace) != passes.end() &&
-        searchPatternRefused(state, state.commands, texts::kRenameErrorTitle)) {
+    const bool searches = searchPassGiven(passes, state.commands);
+    if (searches && searchPatternRefused(state, state.commands, texts::kRenameErrorTitle)) {
         fileRunEndSteps(state, std::nullopt);
         return;
     }

@@ -1,7 +1,5 @@
 #include "simulation/FileSimulation.h"
 
-#include <algorithm>
-
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunTexts.h"
@@ -36,8 +34,7 @@ public:
     template <std::size_t N>
     RunOutcome runSteps(const std::array<Pass, N>& steps) {
         // A pattern that does not compile lists the names as they are.
-        if (passGiven(Pass::SearchReplace, c_) && std::ranges::find(steps, Pass::SearchReplace) != steps.end() &&
-            searchPatternRefused(s_, c_, texts::kSimulationErrorTitle))
+        if (searchPassGiven(steps, c_) && searchPatternRefused(s_, c_, texts::kSimulationErrorTitle))
             return RunOutcome::Cancelled;
         // A refused Search# range ends the copy simulation before its merge.
         const RunOutcome whenRefused = copy_ ? RunOutcome::Cancelled : RunOutcome::Continue;

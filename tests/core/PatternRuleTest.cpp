@@ -96,7 +96,8 @@ TEST(SearchPatternError, NamesPatternErrorAndPosition) {
     const CommandSet bad{.search = "ab(c", .mode = kPattern};
     const std::optional<QString> error = searchPatternError(bad);
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->startsWith("The Search pattern \"ab(c\" is not a valid regular expression: ")) << error->toStdString();
+    EXPECT_TRUE(error->startsWith("The Search pattern \"ab(c\" is not a valid regular expression: "))
+        << error->toStdString();
     EXPECT_TRUE(error->contains("missing closing parenthesis")) << error->toStdString();
     EXPECT_TRUE(error->endsWith("(at character 5)")) << error->toStdString();
 

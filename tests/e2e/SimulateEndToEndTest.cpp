@@ -183,7 +183,8 @@ TEST_F(SimulateEndToEndTest, PatternSearchIsListedAndABadPatternIsAnError) {
 
     const Outcome bad = start({"--simulate", "2"});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_TRUE(bad.err.contains(R"(TessaVane Simulation Error: The Search pattern "IMG_(\d" is not a valid regular expression: )"))
+    EXPECT_TRUE(bad.err.contains(
+        R"(TessaVane Simulation Error: The Search pattern "IMG_(\d" is not a valid regular expression: )"))
         << bad.err.toStdString();
     EXPECT_EQ(root.names("work"), QStringList{"IMG_12.jpg"});
 }

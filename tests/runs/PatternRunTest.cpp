@@ -88,7 +88,8 @@ TEST_F(PatternRunTest, ReplacementThatIsNoNameIsRefused) {
         RenameRun(run.state);
         ASSERT_EQ(run.prompt.asked().size(), 1u) << row.replace.toStdString();
         EXPECT_EQ(run.prompt.asked()[0].title, "TessaVane Rename Error");
-        EXPECT_TRUE(run.prompt.asked()[0].text.startsWith("Error Renaming")) << run.prompt.asked()[0].text.toStdString();
+        const QString& text = run.prompt.asked()[0].text;
+        EXPECT_TRUE(text.startsWith("Error Renaming")) << text.toStdString();
         EXPECT_EQ(run.dir.names(), QStringList{"a_b"});
     }
 }
