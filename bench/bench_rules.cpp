@@ -127,6 +127,11 @@ int main() {
          textRule([](const QString& n, const CommandSet& s) { return applySearchReplace(n, s); }), 2.2},
         {"search_all", withSet([](CommandSet& s) { s.search = "o", s.replace = "0O", s.mode = "All Occurrences"; }),
          textRule([](const QString& n, const CommandSet& s) { return applySearchReplace(n, s); }), 0},
+        // Every match replaced, with a group; the pattern is compiled once
+        // for the whole list.
+        {"search_pattern",
+         withSet([](CommandSet& s) { s.search = R"((\d+))", s.replace = R"(#\1)", s.mode = "Regular Expression"; }),
+         textRule([](const QString& n, const CommandSet& s) { return applySearchReplace(n, s); }), 2.2},
         {"remove", withSet([](CommandSet& s) { s.remove = "5", s.startPos = "3"; }), textRule(applyRemove), 2.2},
         {"extension", withSet([](CommandSet& s) { s.ext = "bak"; }), textRule(applyExtension), 2.2},
         {"case_upper", withSet([](CommandSet& s) { s.caseMode = "UPPER CASE"; }),

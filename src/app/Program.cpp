@@ -20,6 +20,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/SettingsStore.h"
+#include "runs/OpenedPaths.h"
 
 namespace tv {
 
@@ -62,10 +63,18 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
         s.batchWindow->open();
     });
 
+    // Files and folders a file manager passes go to the rename list; the
+    // other arguments are the batch run's.
+    const QStringList arguments = QCoreApplication::arguments();
+    const StartArguments start = splitStartArguments(fs, arguments.mid(1));
     s.commandLine = std::make_unique<CommandLineRun>(main.state(), main.errorCounter(), [&main] { main.showState(); },
-                                                     commandLineText(QCoreApplication::arguments()));
+                                                     commandLineText(arguments.mid(0, 1) + start.others));
     s.commandLine->setSettingsFile(s.batchFile);
-    main.setCommandLineRun([&s] { s.commandLine->start(); });
+    main.setCommandLineRun([&s, paths = start.paths] {
+        OpenPaths(s.main->state(), paths);
+        if (!paths.isEmpty()) s.main->showState();
+        s.commandLine->start();
+    });
 
     main.adjustSize();
     showCentred(main);

@@ -14,6 +14,7 @@ QString programVersionLine() { return QStringLiteral("TessaVane 3.4.2"); }
 QString helpText(const QString& batchSettingsFile) {
     return QStringLiteral(
                "Usage: tessavane [SETTING-NUMBER...]\n"
+               "       tessavane [FILE-OR-FOLDER...]\n"
                "       tessavane --simulate SETTING-NUMBER...\n"
                "       tessavane --undo\n"
                "       tessavane --help | --version\n"
@@ -24,6 +25,10 @@ QString helpText(const QString& batchSettingsFile) {
                "Set Batch Settings. With \"Close After last Rename Command\" checked there, the\n"
                "program ends 5 seconds after the last setting, when the last number given is\n"
                "above 0.\n"
+               "\n"
+               "An absolute path of an existing file or folder (as a file manager passes\n"
+               "it) is added to the rename list instead, in the order given, and the\n"
+               "program waits for the user.\n"
                "\n"
                "Without a display (no DISPLAY or WAYLAND_DISPLAY, as under cron) or with\n"
                "QT_QPA_PLATFORM=offscreen, messages are printed to standard error, status\n"

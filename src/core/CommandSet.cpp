@@ -8,7 +8,7 @@ const QStringList& caseChoices() {
 }
 
 const QStringList& modeChoices() {
-    static const QStringList list{"First Occurrence", "All Occurrences"};
+    static const QStringList list{"First Occurrence", "All Occurrences", "Regular Expression"};
     return list;
 }
 

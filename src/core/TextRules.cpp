@@ -3,6 +3,7 @@
 #include "core/CodePoints.h"
 #include "core/FieldError.h"
 #include "core/NumberRules.h"
+#include "core/PatternRule.h"
 
 namespace tv {
 
@@ -79,6 +80,7 @@ RuleResult applySearchReplace(const QString& name, const CommandSet& set, std::o
         if (!p) return startPosFailure(set);
         if (*p != 0) s = *p;
     }
+    if (patternModeSelected(set)) return applyPatternReplace(name, set, s);
 
     const CodePoints search = toCodePoints(set.search);
     const CodePoints replace = toCodePoints(set.replace);

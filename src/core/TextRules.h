@@ -13,6 +13,8 @@ namespace tv {
 RuleResult applyPrefix(const QString& name, const CommandSet& set);
 RuleResult applySuffix(const QString& name, const CommandSet& set);
 
+// With the Replace Mode "Regular Expression" Search is a pattern and every
+// match from the start on is replaced (see PatternRule.h).
 // firstSearchStart, when given, replaces the start position taken from
 // Start Pos (1-based, in code points); the folder run starts at its last "/".
 RuleResult applySearchReplace(const QString& name, const CommandSet& set,

@@ -1,4 +1,5 @@
 #include "runs/Passes.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
 #include "runs/Runs.h"
@@ -98,6 +99,9 @@ void copyBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>& 
         inform(state, texts::kNothingToDo);
     } else if (state.simulationMode) {
         openSimulation(state, QStringLiteral("Simulating Copy, Please Wait!!"), SimulationKind::Copy);
+    } else if (searchPassGiven(passes, state.commands) &&
+               searchPatternRefused(state, state.commands, QStringLiteral("TessaVane Copy Error"))) {
+        // Refused before the first pass: nothing is copied.
     } else if (copier.runPasses(passes) == RunOutcome::Failed) {
         showFailure(state, QStringLiteral("Error Copying"), copier.paths(), QStringLiteral("TessaVane Copy Error"));
     }

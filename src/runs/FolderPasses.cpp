@@ -1,5 +1,6 @@
 #include "runs/FolderPasses.h"
 
+#include "core/PatternRule.h"
 #include "core/TextRules.h"
 
 namespace tv {
@@ -41,7 +42,14 @@ RuleResult newFolderPath(FolderPass pass, const QString& path, const CommandSet&
     switch (pass) {
     case FolderPass::Prefix: return RuleResult::newName(parent + c.prefix + name);
     case FolderPass::Suffix: return RuleResult::newName(parent + name + c.suffix);
-    case FolderPass::SearchReplace: return applySearchReplace(path, c, separatorPosition(path));
+    case FolderPass::SearchReplace: {
+        if (!patternModeSelected(c)) return applySearchReplace(path, c, separatorPosition(path));
+        // A pattern sees the folder's own name alone, so ^ and $ anchor to
+        // it and no match reaches into the parent folders.
+        RuleResult r = applyPatternReplace(name, c, 1);
+        if (r.isNewName()) r.name = parent + r.name;
+        return r;
+    }
     case FolderPass::Case: {
         RuleResult r = applyCase(name, c);
         if (r.isNewName()) r.name = parent + r.name;

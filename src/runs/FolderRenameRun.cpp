@@ -1,4 +1,5 @@
 #include "runs/FolderPasses.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -143,6 +144,11 @@ void FolderRenameRun(AppState& state) {
     }
     if (state.simulationMode) {
         openSimulation(state, texts::kSimulatingRename, SimulationKind::Rename);
+        leaveFolderRun(state);
+        return;
+    }
+    const bool searches = chooseFolderPass(c) == FolderPass::SearchReplace;
+    if (searches && searchPatternRefused(state, c, texts::kRenameErrorTitle)) {
         leaveFolderRun(state);
         return;
     }

@@ -1,4 +1,5 @@
 #include "runs/Passes.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -169,6 +170,11 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
     }
     if (state.simulationMode) {
         openSimulation(state, texts::kSimulatingRename, SimulationKind::Rename);
+        fileRunEndSteps(state, std::nullopt);
+        return;
+    }
+    const bool searches = searchPassGiven(passes, state.commands);
+    if (searches && searchPatternRefused(state, state.commands, texts::kRenameErrorTitle)) {
         fileRunEndSteps(state, std::nullopt);
         return;
     }

@@ -67,6 +67,8 @@ QString startFolder(AppState& state, const QString& home) {
     return home;
 }
 
+void ShowFolder(AppState& state, const QString& folder) { showOnItsDrive(state, folder); }
+
 void ApplyStartupFolder(AppState& state, const QString& home) {
     if (applyStored(state)) return;
     showOnItsDrive(state, startFolder(state, home));

@@ -20,6 +20,10 @@ void ApplyStartupFolder(AppState& state, const QString& home);
 // set from the selected folder and that folder listed.
 void ShowStartFolder(AppState& state, const QString& home);
 
+// The select window on folder: the drive list takes its drive, the tree
+// selects it and it is listed.
+void ShowFolder(AppState& state, const QString& folder);
+
 // Where a start without a stored folder opens: the user's home folder
 // (home, from userHomeFolder) when it can be listed and its drive answers,
 // else the file system root.

@@ -80,6 +80,16 @@ void Selection::addFolders(bool selectedOnly) {
 // Files go to the file list and folders to the folder list, whichever is
 // shown. An item whose attributes cannot be read is skipped in both passes.
 void Selection::AddDropped(const QStringList& paths) {
+    std::vector<std::optional<std::uint32_t>> attributes;
+    attributes.reserve(static_cast<std::size_t>(paths.size()));
+    for (const QString& path : paths) {
+        std::uint32_t bits = 0;
+        attributes.push_back(fs_.GetAttributes(path, bits).ok() ? std::optional<std::uint32_t>(bits) : std::nullopt);
+    }
+    AddDropped(paths, attributes);
+}
+
+void Selection::AddDropped(const QStringList& paths, const std::vector<std::optional<std::uint32_t>>& attributes) {
     status_.setBusy(true);
     const bool wasEmpty = renameList.files().empty();
     status_.setStatusText(kCheckingFiles);
@@ -91,9 +101,9 @@ void Selection::AddDropped(const QStringList& paths) {
     bool toldAdding = false;
     for (qsizetype k = 1; k <= n; ++k) {
         const QString& path = paths[k - 1];
-        std::uint32_t bits = 0;
-        if (!fs_.GetAttributes(path, bits).ok()) continue;
-        if (bits & AttrFolder) {
+        const std::optional<std::uint32_t> bits = attributes[static_cast<std::size_t>(k - 1)];
+        if (!bits) continue;
+        if (*bits & AttrFolder) {
             isFolder[static_cast<std::size_t>(k - 1)] = true;
             continue;
         }

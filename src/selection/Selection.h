@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,9 @@ public:
     void AddSelected();
     void AddAll();
     void AddDropped(const QStringList& paths);
+    // The same with each path's attributes already read (nullopt: they
+    // cannot be read), for paths the file system cannot look up by name.
+    void AddDropped(const QStringList& paths, const std::vector<std::optional<std::uint32_t>>& attributes);
     void RemoveSelected();
     void RemoveAll();
     // Click on entry index of the shown rename list; when the attribute page

@@ -1,6 +1,7 @@
 #include "simulation/FileSimulation.h"
 
 #include "runs/Passes.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunTexts.h"
 #include "simulation/SimulationWording.h"
 
@@ -32,6 +33,9 @@ public:
 
     template <std::size_t N>
     RunOutcome runSteps(const std::array<Pass, N>& steps) {
+        // A pattern that does not compile lists the names as they are.
+        if (searchPassGiven(steps, c_) && searchPatternRefused(s_, c_, texts::kSimulationErrorTitle))
+            return RunOutcome::Cancelled;
         // A refused Search# range ends the copy simulation before its merge.
         const RunOutcome whenRefused = copy_ ? RunOutcome::Cancelled : RunOutcome::Continue;
         return runGivenPasses(s_, c_, steps, [this](Pass pass) { return runStep(pass); }, whenRefused);

@@ -1,6 +1,7 @@
 #include "simulation/FolderSimulation.h"
 
 #include "runs/FolderPasses.h"
+#include "runs/PatternCheck.h"
 #include "runs/RunTexts.h"
 #include "simulation/SimulationWording.h"
 
@@ -20,6 +21,8 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
     // rule: the paths stay as they are, unasked.
     const FolderPass pass = chooseFolderPass(c);
     if (pass == FolderPass::None) return RunOutcome::Continue;
+    if (pass == FolderPass::SearchReplace && searchPatternRefused(state, c, texts::kSimulationErrorTitle))
+        return RunOutcome::Cancelled;
     const StepWording wording = folderSimulationWording(pass, c);
     if (!passConfirmed(state, wording.question, wording.title)) return RunOutcome::Continue;
 

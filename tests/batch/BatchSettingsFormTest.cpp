@@ -214,6 +214,19 @@ TEST_F(BatchSettingsFormTest, AStoredFirstChoiceLeavesTheShownChoice) {
     EXPECT_EQ(form.commands.whileAddingNumb, "Remove Extension");
 }
 
+TEST_F(BatchSettingsFormTest, RegularExpressionModeSavesAndLoads) {
+    open();
+    form.commands.search = R"((\d+))";
+    form.commands.mode = "Regular Expression";
+    prompt.then(PromptAnswer::Ok).then(PromptAnswer::Ok);
+    form.SaveSetting();
+    EXPECT_EQ(saved("Mode"), "Regular Expression");
+    form.commands.mode = "All Occurrences";
+    form.GetSetting();
+    EXPECT_EQ(form.commands.mode, "Regular Expression");
+    EXPECT_EQ(form.commands.search, R"((\d+))");
+}
+
 TEST_F(BatchSettingsFormTest, TypedNamesAndSettingHundredSaveAndLoad) {
     open();
     for (const QString& name : {QString("my job"), QString("Setting #100")}) {

@@ -265,6 +265,26 @@ TEST_F(CommandLineRunTest, RecurseThenFoldersMode) {
     EXPECT_EQ(files.names(), QStringList{"top_f"});
 }
 
+// "Regular Expression" is loaded like the other Replace Modes; its bad
+// pattern is an error message even with messages off, and nothing is renamed.
+TEST_F(CommandLineRunTest, RegularExpressionModeLoadsAndABadPatternIsAnError) {
+    files.makeFile("ab.txt");
+    save(3, {{"Dir", work}, {"Search", R"(^(\w))"}, {"Replace", R"([\1])"}, {"Mode", "Regular Expression"},
+             {"Rename", "Yes"}, {"Display Tab", "Rename"}});
+    run("3");
+    EXPECT_EQ(state.commands.mode, "Regular Expression");
+    EXPECT_EQ(files.names(), QStringList{"[a]b.txt"});
+
+    save(4, {{"Dir", work}, {"Prefix", "p_"}, {"Search", "(["}, {"Mode", "Regular Expression"}, {"Rename", "Yes"},
+             {"Display Tab", "Rename"}});
+    prompt.then(PromptAnswer::Ok);
+    run("4");
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_TRUE(prompt.asked()[0].text.startsWith(R"(The Search pattern "([" is not a valid regular expression)"));
+    EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Error);
+    EXPECT_EQ(files.names(), QStringList{"[a]b.txt"});
+}
+
 TEST(ErrorCountingPromptTest, CountsErrorsWhileCountingOnly) {
     ScriptedPrompt inner;
     for (int i = 0; i < 6; ++i) inner.then(PromptAnswer::Ok);

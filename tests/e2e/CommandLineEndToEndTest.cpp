@@ -62,6 +62,21 @@ TEST_F(CommandLineEndToEndTest, ErrorMessagesGoToStandardErrorAndTheStatusIsOne)
     EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter"));
 }
 
+// Nobody can answer a message: a pattern that does not compile goes to
+// standard error, counts as an error and renames nothing.
+TEST_F(CommandLineEndToEndTest, BadPatternGoesToStandardErrorAndRenamesNothing) {
+    root.makeFile("work/a.txt", "a");
+    ProfileValues setting = prefixSetting("one_");
+    setting.push_back({"Search", "a)"});
+    setting.push_back({"Mode", "Regular Expression"});
+    save(1, setting);
+    const Outcome outcome = start({"1"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(R"x(The Search pattern "a)" is not a valid regular expression)x"))
+        << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
+}
+
 TEST_F(CommandLineEndToEndTest, WithoutArgumentsItEndsAtOnce) {
     const Outcome outcome = start({});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();

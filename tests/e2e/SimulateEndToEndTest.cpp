@@ -167,6 +167,28 @@ TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {
 
 // Messages go to standard error as in an unattended run; any error message
 // makes the status 1, and a setting that simulates nothing says so.
+// A regular-expression search lists what the run would make; a pattern
+// that does not compile is an error on standard error and lists nothing.
+TEST_F(SimulateEndToEndTest, PatternSearchIsListedAndABadPatternIsAnError) {
+    root.makeFile("work/IMG_12.jpg", "a");
+    const QString work = root.folder() + "work";
+    save(1, {{"Dir", work}, {"Search", R"(^IMG_(\d+))"}, {"Replace", R"(photo-\1)"}, {"Mode", "Regular Expression"},
+             {"Display Tab", "Rename"}, {"Rename", "Yes"}});
+    save(2, {{"Dir", work}, {"Search", "IMG_(\\d"}, {"Mode", "Regular Expression"}, {"Display Tab", "Rename"},
+             {"Rename", "Yes"}});
+    const Outcome good = start({"--simulate", "1"});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_EQ(good.out.toStdString(),
+              ("Setting #1: Rename\n" + work + "/IMG_12.jpg\t" + work + "/photo-12.jpg\n").toStdString());
+
+    const Outcome bad = start({"--simulate", "2"});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains(
+        R"(TessaVane Simulation Error: The Search pattern "IMG_(\d" is not a valid regular expression: )"))
+        << bad.err.toStdString();
+    EXPECT_EQ(root.names("work"), QStringList{"IMG_12.jpg"});
+}
+
 TEST_F(SimulateEndToEndTest, ErrorsGoToStandardErrorAndTheStatusIsOne) {
     root.makeFile("work/a.txt", "a");
     save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "No"}});

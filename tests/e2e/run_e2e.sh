@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real program under Xvfb through the accessibility interface:
 #   run_e2e.sh <tessavane> <grab_screen> [screenshot.png]
+# E2E_SCRIPT names the script in this folder that drives it (e2e_rename.py
+# unless set).
 # Starts its own X server and session bus and stops everything it started.
 set -euo pipefail
 program=$1
@@ -39,4 +41,4 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/r
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-dbus-run-session -- /usr/bin/python3 "$here/e2e_rename.py" "$program" "$grabber" "$work" "$shot"
+dbus-run-session -- /usr/bin/python3 "$here/${E2E_SCRIPT:-e2e_rename.py}" "$program" "$grabber" "$work" "$shot"

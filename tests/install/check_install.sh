@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that the program, its
-# menu entry (valid by desktop-file-validate), icon, manual and man page
-# arrive where the desktop and man look for them.
+# menu entry (valid by desktop-file-validate), icon, manual and man page, and
+# the file managers' "Rename with TessaVane" entries arrive where the desktop
+# and man look for them.
 # Usage: check_install.sh <build folder> <staging folder>
 set -euo pipefail
 build=$1
@@ -23,6 +24,42 @@ done
 [ -x "$stage/bin/tessavane" ] || { echo "bin/tessavane is not executable" >&2; status=1; }
 
 desktop-file-validate "$stage/share/applications/tessavane.desktop" || status=1
+# "Open With" hands the selected files over, one path per argument.
+grep -qx 'Exec=tessavane %F' "$stage/share/applications/tessavane.desktop" ||
+  { echo "the menu entry does not take files (%F)" >&2; status=1; }
+
+# The Dolphin service menu is a KDE "Service" file, a type
+# desktop-file-validate does not know; its keys are checked here instead.
+menu="$stage/share/kio/servicemenus/tessavane-rename.desktop"
+if [ -s "$menu" ]; then
+  for line in 'Type=Service' 'Actions=renameWithTessaVane;' '[Desktop Action renameWithTessaVane]' \
+              'Name=Rename with TessaVane' 'Exec=tessavane %F'; do
+    grep -qxF "$line" "$menu" || { echo "service menu lacks: $line" >&2; status=1; }
+  done
+  mimes=$(sed -n 's/^MimeType=//p' "$menu")
+  [[ $mimes == *application/octet-stream\;* && $mimes == *inode/directory\;* ]] ||
+    { echo "service menu does not offer itself for files and folders: $mimes" >&2; status=1; }
+else
+  echo "missing after install: share/kio/servicemenus/tessavane-rename.desktop" >&2
+  status=1
+fi
+
+# The Nautilus script passes the selection on as absolute paths, blanks
+# kept, to the program it finds on PATH.
+script="$stage/share/tessavane/nautilus-scripts/Rename with TessaVane"
+if [ -x "$script" ]; then
+  scratch=$(mktemp -d)
+  mkdir -p "$scratch/bin" "$scratch/shown folder"
+  printf '#!/bin/sh\nfor a do printf "%%s|" "$a"; done\n' >"$scratch/bin/tessavane"
+  chmod +x "$scratch/bin/tessavane"
+  got=$(cd "$scratch/shown folder" && PATH="$scratch/bin:$PATH" "$script" "a b.txt" "/abs/c d" sub)
+  want="$scratch/shown folder/a b.txt|/abs/c d|$scratch/shown folder/sub|"
+  [ "$got" = "$want" ] || { echo "Nautilus script passed: $got, wanted: $want" >&2; status=1; }
+  rm -rf "$scratch"
+else
+  echo "missing or not executable after install: share/tessavane/nautilus-scripts/Rename with TessaVane" >&2
+  status=1
+fi
 
 # The icon the menu entry names must be the one installed.
 icon=$(sed -n 's/^Icon=//p' "$stage/share/applications/tessavane.desktop")

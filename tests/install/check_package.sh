@@ -33,14 +33,20 @@ expected="./usr/bin/tessavane
 ./usr/share/doc/tessavane/copyright
 ./usr/share/doc/tessavane/manual.html
 ./usr/share/icons/hicolor/scalable/apps/tessavane.svg
-./usr/share/man/man1/tessavane.1.gz"
-files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+./usr/share/kio/servicemenus/tessavane-rename.desktop
+./usr/share/man/man1/tessavane.1.gz
+./usr/share/tessavane/nautilus-scripts/Rename with TessaVane"
+# (The name is everything after the fifth column: it may hold blanks.)
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {for (i = 1; i <= 5; i++) sub(/^[^ ]+ +/, ""); print}' | sort)
 [ "$files" = "$expected" ] || fail "file list differs:
 $(diff <(echo "$expected") <(echo "$files"))"
-# Everything belongs to root; the program alone is executable.
+# Everything belongs to root; the program and the Nautilus script alone are executable.
 dpkg-deb -c "$deb" | awk '$2 != "root/root" {bad=1} END {exit bad}' || fail "a file not owned by root/root"
 mode=$(dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/tessavane" {print $1}')
 [ "$mode" = "-rwxr-xr-x" ] || fail "usr/bin/tessavane has mode $mode"
+# So is the Nautilus script, which Nautilus runs as a program.
+mode=$(dpkg-deb -c "$deb" | awk '/nautilus-scripts\/Rename with TessaVane$/ {print $1}')
+[ "$mode" = "-rwxr-xr-x" ] || fail "the Nautilus script has mode $mode"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tessavane ] || fail "Package: $(field Package)"
