@@ -1,0 +1,48 @@
+#include "runs/EntryDates.h"
+
+namespace tv {
+
+namespace {
+
+// The text of the pass that may hold fields, or nullptr.
+QString CommandSet::*fieldText(Pass pass) {
+    switch (pass) {
+    case Pass::Prefix: return &CommandSet::prefix;
+    case Pass::Suffix: return &CommandSet::suffix;
+    case Pass::SearchReplace: return &CommandSet::replace;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path) {
+    if (entry >= times_.size()) times_.resize(entry + 1);
+    std::optional<Times>& times = times_[entry];
+    if (!times) times = Times{source_.modified(path), std::nullopt};
+    return *times;
+}
+
+const CommandSet* EntryDates::commandsFor(Pass pass, const CommandSet& commands, std::size_t entry,
+                                          const QString& path, std::optional<CommandSet>& filled) {
+    QString CommandSet::*const text = fieldText(pass);
+    if (!text) return &commands;
+    const DateFieldUse use = dateFieldsIn(commands.*text);
+    if (!use.any()) return &commands;
+
+    Times& times = timesOf(entry, path);
+    if (!times.modified.isValid()) {
+        // The file may have come back since; ask again next time.
+        times_[entry].reset();
+        return nullptr;
+    }
+    if (use.taken && !times.taken) {
+        const LocalStamp taken = source_.taken(path);
+        times.taken = taken.isValid() ? taken : times.modified;
+    }
+    filled = commands;
+    filled.value().*text = fillDateFields(commands.*text, times.modified, times.taken.value_or(LocalStamp{}));
+    return &*filled;
+}
+
+}  // namespace tv
