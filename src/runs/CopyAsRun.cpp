@@ -58,7 +58,7 @@ private:
     RunOutcome copyEntry(Pass pass, std::size_t i) {
         const RenameEntry& entry = s_.selection.renameList.files()[i];
         std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.fullPath, filled);
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
         if (!commands) {
             paths_ = {entry.fullPath, QString()};
             return RunOutcome::Failed;

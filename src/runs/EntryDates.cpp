@@ -24,11 +24,15 @@ EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path) {
 }
 
 const CommandSet* EntryDates::commandsFor(Pass pass, const CommandSet& commands, std::size_t entry,
-                                          const QString& path, std::optional<CommandSet>& filled) {
+                                          const QString& name, const QString& path,
+                                          std::optional<CommandSet>& filled) {
     QString CommandSet::*const text = fieldText(pass);
     if (!text) return &commands;
     const DateFieldUse use = dateFieldsIn(commands.*text);
     if (!use.any()) return &commands;
+    // A name without the searched text is skipped whatever replaces it: its
+    // file need not be read.
+    if (pass == Pass::SearchReplace && !name.contains(commands.search)) return &commands;
 
     Times& times = timesOf(entry, path);
     if (!times.modified.isValid()) {

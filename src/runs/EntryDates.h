@@ -18,13 +18,14 @@ class EntryDates {
 public:
     explicit EntryDates(FileDateSource& source) : source_(source) {}
 
-    // The commands pass applies to entry (its list position), whose file is
-    // at path: commands itself when the pass's text holds no field, else a
+    // The commands pass applies to entry (its list position), named name,
+    // whose file is at path: commands itself when the pass's text holds no
+    // field or the pass surely leaves the name alone, else a
     // copy with the fields filled, kept in filled. nullptr when the file's
     // modification time cannot be read, so no name can be made for it. A
     // file without a date taken gets its modification time there.
-    const CommandSet* commandsFor(Pass pass, const CommandSet& commands, std::size_t entry, const QString& path,
-                                  std::optional<CommandSet>& filled);
+    const CommandSet* commandsFor(Pass pass, const CommandSet& commands, std::size_t entry, const QString& name,
+                                  const QString& path, std::optional<CommandSet>& filled);
 
 private:
     struct Times {

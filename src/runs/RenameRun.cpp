@@ -80,7 +80,7 @@ private:
     std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) {
         const RenameEntry& entry = s_.selection.renameList.files()[j];
         std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, j, entry.fullPath, filled);
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, j, entry.name, entry.fullPath, filled);
         if (!commands) return std::nullopt;
         const SearchNumberResult rule = applyPass(pass, entry.name, *commands, j, Padding::ZeroPad);
         if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == entry.name)) return std::nullopt;
@@ -91,7 +91,7 @@ private:
         // A copy: the list entry is replaced below.
         const RenameEntry entry = s_.selection.renameList.files()[i];
         std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.fullPath, filled);
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
         if (!commands) {
             paths_ = {entry.fullPath, QString()};
             return RunOutcome::Failed;

@@ -52,7 +52,7 @@ private:
         const QString& folder = entries_[i].folder;
         // The times are those of the file on disk, still under its listed name.
         std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, c_, i, entries_[i].fullPath, filled);
+        const CommandSet* commands = dates_.commandsFor(pass, c_, i, current, entries_[i].fullPath, filled);
         if (!commands) {
             paths_ = {folder + current, QString()};
             return RunOutcome::Failed;
