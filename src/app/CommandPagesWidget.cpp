@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "app/DateFieldMenu.h"
 #include "app/KeyFilter.h"
 #include "app/Twips.h"
 #include "app/TypedChoice.h"
@@ -116,6 +117,8 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
     addCheck(attrib, 1380, &CommandSet::setSystem, "systemCheck", QStringLiteral("System"));
     addCheck(attrib, 1980, &CommandSet::addToAttrib, "addToAttribCheck",
              QStringLiteral("Add To Current Attribute Setting"), 2880);
+    addDateFieldMenus(this, {"prefixEdit", "suffixEdit", "replaceEdit"},
+                      [this] { return state_.selection.renameList.mode() != ListMode::Folders; });
 }
 
 QWidget* CommandPagesWidget::makePage(const char* objectName, CommandPage which) {
