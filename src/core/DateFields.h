@@ -30,6 +30,13 @@ public:
     // The photo's date taken as the file's metadata holds it; invalid when
     // the file has none or cannot be read as an image.
     virtual LocalStamp taken(const QString& path) = 0;
+
+    // Both at once, for a source that can read them in one go.
+    struct Both {
+        LocalStamp modified;
+        LocalStamp taken;
+    };
+    virtual Both modifiedAndTaken(const QString& path) { return {modified(path), taken(path)}; }
 };
 
 // Which kinds of field a text holds.

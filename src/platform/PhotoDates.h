@@ -16,13 +16,15 @@ namespace tv {
 LocalStamp dateTakenFromBytes(const QByteArray& data);
 
 // The date taken of the regular file at path, as above. Anything but a
-// regular file (a FIFO, a device, a folder) is not opened at all.
+// regular file (a FIFO, a device, a folder) is not read at all.
 LocalStamp dateTakenOfFile(const QString& path);
 
 class DiskFileDates : public FileDateSource {
 public:
     LocalStamp modified(const QString& path) override;
-    LocalStamp taken(const QString& path) override { return dateTakenOfFile(path); }
+    LocalStamp taken(const QString& path) override { return modifiedAndTaken(path).taken; }
+    // One open of the file for both.
+    Both modifiedAndTaken(const QString& path) override;
 };
 
 // The one reader the program uses.

@@ -16,10 +16,17 @@ QString CommandSet::*fieldText(Pass pass) {
 
 }  // namespace
 
-EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path) {
+EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path, bool withTaken) {
     if (entry >= times_.size()) times_.resize(entry + 1);
     std::optional<Times>& times = times_[entry];
-    if (!times) times = Times{source_.modified(path), std::nullopt};
+    if (!times) {
+        if (withTaken) {
+            const FileDateSource::Both both = source_.modifiedAndTaken(path);
+            times = Times{both.modified, both.taken};
+        } else {
+            times = Times{source_.modified(path), std::nullopt};
+        }
+    }
     return *times;
 }
 
@@ -34,16 +41,15 @@ const CommandSet* EntryDates::commandsFor(Pass pass, const CommandSet& commands,
     // file need not be read.
     if (pass == Pass::SearchReplace && !name.contains(commands.search)) return &commands;
 
-    Times& times = timesOf(entry, path);
+    Times& times = timesOf(entry, path, use.taken);
     if (!times.modified.isValid()) {
         // The file may have come back since; ask again next time.
         times_[entry].reset();
         return nullptr;
     }
-    if (use.taken && !times.taken) {
-        const LocalStamp taken = source_.taken(path);
-        times.taken = taken.isValid() ? taken : times.modified;
-    }
+    if (use.taken && !times.taken) times.taken = source_.taken(path);
+    // A file without a date taken goes by its modification time.
+    if (use.taken && !times.taken->isValid()) times.taken = times.modified;
     filled = commands;
     filled.value().*text = fillDateFields(commands.*text, times.modified, times.taken.value_or(LocalStamp{}));
     return &*filled;

@@ -33,7 +33,7 @@ private:
         std::optional<LocalStamp> taken;  // read when first asked for
     };
 
-    Times& timesOf(std::size_t entry, const QString& path);
+    Times& timesOf(std::size_t entry, const QString& path, bool withTaken);
 
     FileDateSource& source_;
     std::vector<std::optional<Times>> times_;
