@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <exception>
 #include <string>
-
 
 #include <exiv2/exiv2.hpp>
 
