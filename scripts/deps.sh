@@ -7,11 +7,13 @@ set -euo pipefail
 # xvfb, dbus, at-spi2-core, python3-pyatspi, xdotool: the window's end-to-end test.
 # exfatprogs, exfat-fuse: the tests mount a real case-insensitive file system.
 # clang, libclang-rt-14-dev: the fuzz targets (libFuzzer).
+# pkg-config, libexiv2-dev: the date taken of photos (EXIF).
 # dpkg-dev, file, lintian: the Debian package (dpkg-shlibdeps, CPack's look at
 # the binaries, the package check).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils groff-base xvfb dbus at-spi2-core python3-pyatspi xdotool
-          exfatprogs exfat-fuse clang libclang-rt-14-dev dpkg-dev file lintian "$@")
+          exfatprogs exfat-fuse clang libclang-rt-14-dev dpkg-dev file lintian
+          pkg-config libexiv2-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -20,7 +20,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DTV_BUILD_FUZZ=ON "${launcher[@]}" >/dev/null
 fi
-targets=(fuzz_profile fuzz_name_rules fuzz_command_line fuzz_journal fuzz_pattern_rule)
+targets=(fuzz_profile fuzz_name_rules fuzz_command_line fuzz_journal fuzz_pattern_rule fuzz_date_taken)
 cmake --build "$build" --target "${targets[@]}" -- -j"${TV_JOBS:-2}"
 
 mkdir -p "$build/findings"

@@ -15,6 +15,7 @@
 
 #include "app/AppInfo.h"
 #include "app/CommandPageControls.h"
+#include "app/DateFieldMenu.h"
 #include "app/DriveList.h"
 #include "app/FolderTreeModel.h"
 #include "app/ListModels.h"
@@ -53,6 +54,8 @@ BatchSettingsWindow::BatchSettingsWindow(AppState& main, BatchSettingsFile& file
     columns->addWidget(buildLeftColumn());
     columns->addWidget(buildMiddleColumn());
     columns->addWidget(buildRightColumn());
+    addDateFieldMenus(this, {"prefixBox", "suffixBox", "replaceBox"},
+                      [this] { return form_.acceptsKey(CommandField::Prefix, QLatin1Char('<')); });
     setFixedSize(sizeHint());
 }
 

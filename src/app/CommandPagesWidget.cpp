@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "app/DateFieldMenu.h"
 #include "app/Twips.h"
 #include "runs/CommandPages.h"
 
@@ -42,6 +43,8 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
             if (index >= 0) state_.pageView.selectedChoices.*member = combo->itemText(index);
         });
     }
+    addDateFieldMenus(this, {"prefixEdit", "suffixEdit", "replaceEdit"},
+                      [this] { return state_.selection.renameList.mode() != ListMode::Folders; });
 }
 
 CommandPagesWidget::~CommandPagesWidget() = default;

@@ -3,6 +3,7 @@
 #include "core/CommandSet.h"
 #include "core/Preferences.h"
 #include "platform/FileSystem.h"
+#include "platform/PhotoDates.h"
 #include "platform/Prompt.h"
 #include "platform/StatusReporter.h"
 #include "runs/HistoryLog.h"
@@ -54,6 +55,8 @@ struct AppState {
     // cut short can be undone after a restart (the program's data folder);
     // empty: no file is kept.
     QString runJournalFolder;
+    // Where the date fields of the rename texts read a file's times.
+    FileDateSource* fileDates = &diskFileDates();
 };
 
 }  // namespace tv

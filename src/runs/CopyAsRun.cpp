@@ -1,3 +1,4 @@
+#include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunSteps.h"
@@ -34,7 +35,7 @@ bool replacesQuietly(Pass pass) {
 
 class Copier {
 public:
-    explicit Copier(AppState& state) : s_(state) {}
+    explicit Copier(AppState& state) : s_(state), dates_(*state.fileDates) {}
 
     qint64 count = 0;
     const RunPaths& paths() const { return paths_; }
@@ -57,7 +58,13 @@ private:
 
     RunOutcome copyEntry(Pass pass, std::size_t i) {
         const RenameEntry entry = s_.selection.renameList.files()[i];
-        const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, i, Padding::NoPad);
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
+        if (!commands) {
+            paths_ = {entry.fullPath, QString()};
+            return RunOutcome::Failed;
+        }
+        const SearchNumberResult rule = applyPass(pass, entry.name, *commands, i, Padding::NoPad);
         if (rule.result.isSkip()) return RunOutcome::Continue;
         if (rule.result.isFailure()) return RunOutcome::Failed;
         const QString& newName = rule.result.name;
@@ -90,6 +97,7 @@ private:
 
     AppState& s_;
     RunPaths paths_;
+    EntryDates dates_;
 };
 
 template <std::size_t N>

@@ -1,3 +1,4 @@
+#include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
@@ -41,7 +42,8 @@ PassWording renameWording(Pass pass, const CommandSet& c) {
 // failure message names.
 class FileRenamer {
 public:
-    explicit FileRenamer(AppState& state) : s_(state), runJournal_(state.runJournalFolder) {}
+    explicit FileRenamer(AppState& state)
+        : s_(state), runJournal_(state.runJournalFolder), dates_(*state.fileDates) {}
 
     qint64 count = 0;
 
@@ -76,9 +78,12 @@ private:
 
     // The rename entry j is to get in this pass, as far as its name tells:
     // its first candidate, before any lookup or question.
-    std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) const {
+    std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) {
         const RenameEntry entry = s_.selection.renameList.files()[j];
-        const SearchNumberResult rule = applyPass(pass, entry.name, s_.commands, j, Padding::ZeroPad);
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, j, entry.name, entry.fullPath, filled);
+        if (!commands) return std::nullopt;
+        const SearchNumberResult rule = applyPass(pass, entry.name, *commands, j, Padding::ZeroPad);
         if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == entry.name)) return std::nullopt;
         return RunPaths{entry.fullPath, entry.folder + rule.result.name};
     }
@@ -86,7 +91,13 @@ private:
     RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
         // A copy: the list entry is replaced below.
         const RenameEntry entry = s_.selection.renameList.files()[i];
-        return forEachCandidate(pass, entry.name, s_.commands, i, Padding::ZeroPad,
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
+        if (!commands) {
+            paths_ = {entry.fullPath, QString()};
+            return RunOutcome::Failed;
+        }
+        return forEachCandidate(pass, entry.name, *commands, i, Padding::ZeroPad,
                                 [&](const QString& newName) -> NameVerdict {
             // A name the case rule leaves as it is needs no rename. Passed by
             // here, before any lookup: a dot-file reads as hidden, so the
@@ -153,6 +164,7 @@ private:
     RunPaths paths_;
     RunJournal runJournal_;
     bool renamedEntry_ = false;
+    EntryDates dates_;
 };
 
 bool textCommandsGiven(const CommandSet& c) {

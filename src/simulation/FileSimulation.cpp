@@ -1,5 +1,6 @@
 #include "simulation/FileSimulation.h"
 
+#include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunTexts.h"
@@ -23,7 +24,8 @@ public:
           entries_(state.selection.renameList.files()),
           results_(results),
           names_(copy_ ? results.workingNames : results.lines),
-          paths_(paths) {
+          paths_(paths),
+          dates_(*state.fileDates) {
         // Search and replace starts at position 1 in both simulations; the
         // copy simulation numbers without padding and has its own search.
         options_.padding = copy_ ? Padding::NoPad : Padding::ZeroPad;
@@ -52,7 +54,14 @@ private:
     RunOutcome simulateEntry(Pass pass, std::size_t i) {
         const QString current = names_[qsizetype(i)];
         const QString& folder = entries_.folder(i);
-        return forEachCandidate(pass, current, c_, i, options_, [&](const QString& newName) -> NameVerdict {
+        // The times are those of the file on disk, still under its listed name.
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_.commandsFor(pass, c_, i, current, entries_.fullPath(i), filled);
+        if (!commands) {
+            paths_ = {folder + current, QString()};
+            return RunOutcome::Failed;
+        }
+        return forEachCandidate(pass, current, *commands, i, options_, [&](const QString& newName) -> NameVerdict {
             // A case step that changes nothing lists the entry as it is: no
             // question, and no lookup that could miss a dot-file's own name.
             if (pass == Pass::Case && newName == current) return RunOutcome::Continue;
@@ -125,6 +134,7 @@ private:
     QStringList& names_;
     RunPaths& paths_;
     PassOptions options_;
+    EntryDates dates_;
 };
 
 // The number page with nothing to number: the rename simulation needs a

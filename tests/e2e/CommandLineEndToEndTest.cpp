@@ -9,6 +9,7 @@
 
 #include "platform/BatchSettingsFile.h"
 #include "platform/RenameJournal.h"
+#include "support/PhotoFiles.h"
 #include "support/TempDir.h"
 #include "e2e/ProgramCopy.h"
 
@@ -193,6 +194,30 @@ TEST_F(CommandLineEndToEndTest, UndoTakesBackARunCutShortWithoutAWindow) {
     outcome = start({"--undo", "1"});
     EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
     EXPECT_TRUE(root.exists("program/" + QFileInfo(journal).fileName()));
+}
+
+// Photos named by their date taken, unattended: the dry run lists the names
+// the run then gives, a file without a date taken goes by its modification
+// time, and nothing the photo reader finds odd reaches standard error.
+TEST_F(CommandLineEndToEndTest, ASettingNamesPhotosByTheirDateTaken) {
+    root.makeFolder("work");
+    writePhoto(root.folder() + "work/IMG_1.jpg", {{"Exif.Photo.DateTimeOriginal", "2024:06:01 10:20:30"}});
+    root.makeFile("work/bad.jpg", root.read("work/IMG_1.jpg").left(60));
+    setModified(root.folder() + "work/bad.jpg", QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+    save(1, {{"Drive", "/"}, {"Dir", root.folder() + "work"}, {"Filter", "*.jpg"}, {"Prefix", "<taken>_"},
+             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains(root.folder() + "work/2024-06-01_IMG_1.jpg")) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(root.folder() + "work/2025-01-02_bad.jpg")) << dry.out.toStdString();
+    EXPECT_EQ(dry.err.toStdString(), "");
+
+    const Outcome outcome = start({"1"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"2024-06-01_IMG_1.jpg", "2025-01-02_bad.jpg"}));
+    EXPECT_TRUE(outcome.out.contains("2 File(s) Renamed Successfully")) << outcome.out.toStdString();
+    EXPECT_EQ(outcome.err.toStdString(), "");
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $depends != *libasan* && $depends != *libubsan* ]] || fail "Depends names a sanitizer: $depends"
+# The photo reader (the date taken), whatever its soname's number.
+[[ ", $depends" == *", libexiv2-"* ]] || fail "Depends lacks the Exiv2 library: $depends"
 
 # lintian: no errors; its other findings are printed for the log. Not every
 # machine has it; CI installs it (scripts/deps.sh).

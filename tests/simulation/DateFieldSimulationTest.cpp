@@ -1,0 +1,51 @@
+#include "SimulationFixture.h"
+#include "runs/DatedFiles.h"
+
+namespace tv::test {
+namespace {
+
+class DateFieldSimulationTest : public SimulationFixture {
+protected:
+    DateFieldSimulationTest() {
+        listDatedFiles(state, dir);
+        messages(false);
+    }
+};
+
+TEST_F(DateFieldSimulationTest, TheRenameSimulationListsTheNamesTheRunGives) {
+    state.commands.prefix = "<taken>_";
+    state.commands.suffix = "_<time>";
+    state.commands.search = "IMG";
+    state.commands.replace = "<taken-time>";
+    const QStringList simulated = simulate(SimulationKind::Rename);
+    EXPECT_EQ(simulated.join(" | ").toStdString(),
+              "2024-06-01_10-20-30_1_03-04-05.JPG | 2025-01-02_03-04-05_2_03-04-05.JPG | 2025-01-02_bad_03-04-05.jpg"
+              " | 2019-12-31_notes_23-59-59.txt");
+    RenameRun(state);
+    EXPECT_EQ(listedNames(), simulated);
+}
+
+TEST_F(DateFieldSimulationTest, TheCopySimulationListsTheCopyTheRunMakes) {
+    state.commands.prefix = "<taken>_";
+    const QStringList simulated = simulate(SimulationKind::Copy);
+    EXPECT_EQ(simulated.join(" | ").toStdString(),
+              "IMG_1.JPG | IMG_2.JPG | bad.jpg | notes.txt | 2024-06-01_IMG_1.JPG | 2025-01-02_IMG_2.JPG"
+              " | 2025-01-02_bad.jpg | 2019-12-31_notes.txt");
+    CopyAsRun(state);
+    QStringList expected = simulated;
+    expected.sort();
+    EXPECT_EQ(dir.names(), expected);
+}
+
+TEST_F(DateFieldSimulationTest, AFileThatIsGoneEndsTheSimulationWithItsMessage) {
+    QFile::remove(path("IMG_2.JPG"));
+    state.commands.prefix = "<date>_";
+    prompt.then(PromptAnswer::Ok);
+    const QStringList simulated = simulate(SimulationKind::Rename);
+    expectAsked(0, "Error Simulating\r" + path("IMG_2.JPG") + "  To  ", "TessaVane Simulation Error",
+                PromptButtons::Ok, PromptIcon::Warning);
+    EXPECT_EQ(simulated, (QStringList{"2025-01-02_IMG_1.JPG", "IMG_2.JPG", "bad.jpg", "notes.txt"}));
+}
+
+}  // namespace
+}  // namespace tv::test
