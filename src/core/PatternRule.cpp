@@ -51,9 +51,10 @@ SearchPattern::SearchPattern(const QString& pattern)
 QString SearchPattern::errorMessage() const {
     const qsizetype offset = regex_.patternErrorOffset();
     const qsizetype position = offset < 0 ? 0 : qsizetype(pattern_.left(offset).toUcs4().size()) + 1;
+    // One arg() for all three: a second one would fill in a "%0" the
+    // pattern itself holds.
     return QStringLiteral("The Search pattern \"%1\" is not a valid regular expression: %2 (at character %3)")
-        .arg(pattern_, regex_.errorString())
-        .arg(position);
+        .arg(pattern_, regex_.errorString(), QString::number(position));
 }
 
 RuleResult SearchPattern::apply(const QString& name, const QString& replace, std::uint64_t start) const {

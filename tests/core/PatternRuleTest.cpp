@@ -100,6 +100,12 @@ TEST(SearchPatternError, NamesPatternErrorAndPosition) {
         << error->toStdString();
     EXPECT_TRUE(error->contains("missing closing parenthesis")) << error->toStdString();
     EXPECT_TRUE(error->endsWith("(at character 5)")) << error->toStdString();
+    // A pattern that holds "%0" or "%1" is quoted as typed, not filled in.
+    const std::optional<QString> percent = searchPatternError({.search = "%0%1(", .mode = kPattern});
+    ASSERT_TRUE(percent);
+    EXPECT_TRUE(percent->startsWith("The Search pattern \"%0%1(\" is not a valid regular expression: "))
+        << percent->toStdString();
+    EXPECT_TRUE(percent->endsWith("(at character 6)")) << percent->toStdString();
 
     // Only a pattern that is used and does not compile is an error.
     EXPECT_FALSE(searchPatternError({.search = "ab(c", .mode = "All Occurrences"}));
