@@ -12,7 +12,8 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_driver import app, children, click, control, deadline_loop, find, showing, start_bus, text_of
 
 program, grabber, work = sys.argv[1:4]
 shot = sys.argv[4] if len(sys.argv) > 4 else ""
@@ -30,27 +31,6 @@ with open(os.path.join(store, "Vyx.conf"), "w") as f:
     f.write("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
 
 
-def pump():
-    """Delivers the accessibility events that have come in."""
-    context = GLib.MainContext.default()
-    while context.iteration(False):
-        pass
-
-
-def deadline_loop(what, seconds, probe):
-    end = time.time() + seconds
-    while time.time() < end:
-        pump()
-        try:
-            found = probe()
-        except Exception:  # the tree may change while it is read
-            found = None
-        if found:
-            return found
-        time.sleep(0.2)
-    raise SystemExit("timed out waiting for " + what)
-
-
 # What a screen reader hears of the status text: each change comes as an
 # event, and the text is read from its source.
 heard = []
@@ -64,56 +44,7 @@ def status_changed(event):
         pass
 
 
-def find(node, role, name):
-    try:
-        if node.getRoleName() == role and node.name == name:
-            return node
-        for child in node:
-            if child is not None:
-                hit = find(child, role, name)
-                if hit:
-                    return hit
-    except Exception:
-        pass
-    return None
-
-
-def app():
-    desk = pyatspi.Registry.getDesktop(0)
-    return next((a for a in desk if a is not None and a.name == "TessaVane"), None)
-
-
-def control(role, name, seconds=20):
-    return deadline_loop("%s %r" % (role, name), seconds, lambda: find(app(), role, name))
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def click(node):
-    """A real mouse click in the middle of the control."""
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-
-
-def children(node):
-    return sorted(node.getChildAtIndex(i).name for i in range(node.childCount))
-
-
-def text_of(node):
-    t = node.queryText()
-    return t.getText(0, t.characterCount)
-
-
-# The launcher starts the accessibility bus in its own session, so the
-# whole group can be stopped at the end.
-launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-time.sleep(1)
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-           ASAN_OPTIONS="detect_leaks=0")
+launcher, env = start_bus()
 proc = subprocess.Popen([program], env=env)
 failed = True
 try:
