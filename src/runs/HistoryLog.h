@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/IndexIterator.h"
+
 namespace tv {
 
 // The history's lines. A line is kept as its parts, shared with the rename
@@ -23,25 +25,7 @@ public:
     operator QStringList() const;
     bool operator==(const QStringList& other) const;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = QString;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = QString;
-        const_iterator(const HistoryLines* lines, qsizetype i) : lines_(lines), i_(i) {}
-        QString operator*() const { return (*lines_)[i_]; }
-        const_iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator==(const const_iterator&) const = default;
-
-    private:
-        const HistoryLines* lines_;
-        qsizetype i_;
-    };
+    using const_iterator = IndexIterator<HistoryLines, qsizetype>;
     using iterator = const_iterator;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "core/IndexIterator.h"
+
 namespace tv {
 
 struct UndoRow {
@@ -34,25 +36,7 @@ public:
     void push_back(const UndoRow& row);
     UndoRow operator[](std::size_t i) const;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = UndoRow;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = UndoRow;
-        const_iterator(const UndoRows* rows, std::size_t i) : rows_(rows), i_(i) {}
-        UndoRow operator*() const { return (*rows_)[i_]; }
-        const_iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator==(const const_iterator&) const = default;
-
-    private:
-        const UndoRows* rows_;
-        std::size_t i_;
-    };
+    using const_iterator = IndexIterator<UndoRows>;
     using iterator = const_iterator;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }

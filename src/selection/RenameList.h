@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 
+#include "core/IndexIterator.h"
+
 // The working set of every run: a file list and a folder list, and the mode
 // that says which one is shown and worked on.
 namespace tv {
@@ -59,25 +61,7 @@ public:
     RenameEntry back() const { return (*this)[size() - 1]; }
     operator std::vector<RenameEntry>() const;
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = RenameEntry;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = RenameEntry;
-        const_iterator(const FileEntries* list, std::size_t i) : list_(list), i_(i) {}
-        RenameEntry operator*() const { return (*list_)[i_]; }
-        const_iterator& operator++() {
-            ++i_;
-            return *this;
-        }
-        bool operator==(const const_iterator&) const = default;
-
-    private:
-        const FileEntries* list_;
-        std::size_t i_;
-    };
+    using const_iterator = IndexIterator<FileEntries>;
     using iterator = const_iterator;
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
