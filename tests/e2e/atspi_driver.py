@@ -2,6 +2,7 @@
 through the accessibility interface by role and accessible name, waiting
 for them, and clicking them with the real mouse under Xvfb."""
 import os
+import signal
 import subprocess
 import time
 
@@ -96,3 +97,15 @@ def start_bus():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                ASAN_OPTIONS="detect_leaks=0")
     return launcher, env
+
+
+def stop(proc, launcher):
+    """Ends the program if it is still running, then the accessibility bus."""
+    if proc.poll() is None:
+        proc.kill()
+        proc.wait()
+    try:
+        os.killpg(launcher.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    launcher.wait()

@@ -9,11 +9,10 @@ the missing path is refused as any other argument that is no setting number.
 Arguments: program grab_screen workfolder [screenshot.png]
 """
 import os
-import signal
 import subprocess
 import sys
 
-from atspi_driver import app, children, click, control, deadline_loop, find, find_all, showing, start_bus
+from atspi_driver import app, children, click, control, deadline_loop, find, find_all, showing, start_bus, stop
 
 program, grabber, work = sys.argv[1:4]
 
@@ -71,12 +70,5 @@ try:
     failed = False
     print("e2e: opened %d paths given as arguments" % len(picked))
 finally:
-    if proc.poll() is None:
-        proc.kill()
-        proc.wait()
-    try:
-        os.killpg(launcher.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    launcher.wait()
+    stop(proc, launcher)
 sys.exit(1 if failed else 0)

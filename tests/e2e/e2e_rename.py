@@ -6,14 +6,13 @@ Add Prefix, Rename, Yes to the question; then checks the disk and the window.
 Arguments: program grab_screen workfolder [screenshot.png]
 """
 import os
-import signal
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-from atspi_driver import app, children, click, control, deadline_loop, find, showing, start_bus, text_of
+from atspi_driver import app, children, click, control, deadline_loop, find, showing, start_bus, stop, text_of
 
 program, grabber, work = sys.argv[1:4]
 shot = sys.argv[4] if len(sys.argv) > 4 else ""
@@ -124,12 +123,5 @@ try:
     failed = False
     print("e2e: renamed %s through the window" % ", ".join(want))
 finally:
-    if proc.poll() is None:
-        proc.kill()
-        proc.wait()
-    try:
-        os.killpg(launcher.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    launcher.wait()
+    stop(proc, launcher)
 sys.exit(1 if failed else 0)
