@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <mutex>
 #include <string>
 
 #include <exiv2/exiv2.hpp>
@@ -16,14 +17,27 @@ namespace tv {
 
 namespace {
 
-// Exiv2 reports what it finds odd in a file on stderr; a run over a folder
-// of damaged files would fill it. Its errors still arrive as exceptions.
-void silenceExiv2() {
-    static const bool silenced = [] {
+void lockXmp(void* mutex, bool lock) {
+    if (lock)
+        static_cast<std::mutex*>(mutex)->lock();
+    else
+        static_cast<std::mutex*>(mutex)->unlock();
+}
+
+// Made ready once, before the first read on any thread; every read passes
+// through here first. Exiv2 reports what it finds odd in a file on stderr:
+// a run over a folder of damaged files would fill it, and its errors still
+// arrive as exceptions. Its XMP toolkit would set itself up on the first
+// packet it meets, which is not safe on two threads at once; set up here,
+// with a lock, it also registers the namespaces it meets one at a time.
+void readyExiv2() {
+    static const bool ready = [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        static std::mutex xmpMutex;
+        Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
         return true;
     }();
-    (void)silenced;
+    (void)ready;
 }
 
 LocalStamp takenFrom(Exiv2::Image& image) {
@@ -46,7 +60,7 @@ LocalStamp takenFrom(Exiv2::Image& image) {
 // (bad_alloc, out_of_range); none of them may end a run.
 template <typename Open>
 LocalStamp readTaken(Open&& open) {
-    silenceExiv2();
+    readyExiv2();
     try {
         auto image = open();
         if (!image.get()) return {};
