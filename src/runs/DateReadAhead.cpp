@@ -14,9 +14,7 @@ DateReadAhead::DateReadAhead(FileDateSource& source, std::vector<File> files, bo
     worker_ = std::thread([this] { work(); });
 }
 
-DateReadAhead::~DateReadAhead() { stop(); }
-
-void DateReadAhead::stop() {
+DateReadAhead::~DateReadAhead() {
     stopping_.store(true, std::memory_order_relaxed);
     if (worker_.joinable()) worker_.join();
 }

@@ -54,19 +54,9 @@ public:
     // the entry, it has been handed over already, or it is not one of ours).
     std::optional<EntryTimes> take(std::size_t entry, const QString& path);
 
-    // Stops the thread and waits for it; afterwards calls found(entry,
-    // times) for every entry read but never handed over.
-    template <typename Found>
-    void finish(Found&& found) {
-        stop();
-        for (std::size_t e = 0; e < files_.size(); ++e)
-            if (states_[e].load(std::memory_order_relaxed) == Done) found(e, results_[e]);
-    }
-
 private:
     enum State : std::uint8_t { Skip, Pending, Claimed, Done, HandedOver };
 
-    void stop();
     void work();
     // Claims the next pending entry in list order and reads it; false when
     // none is left.

@@ -91,16 +91,8 @@ EntryDates::ReadAheadScope EntryDates::readAhead(Pass pass, const CommandSet& co
     return ReadAheadScope(this);
 }
 
-void EntryDates::endReadAhead() {
-    if (!readAhead_) return;
-    // What was read but never asked for stays known for the rest of the run:
-    // a file's times are read once per run.
-    readAhead_->finish([this](std::size_t entry, const Times& read) {
-        if (!read.modified.isValid()) return;
-        if (entry >= times_.size()) times_.resize(entry + 1);
-        if (!times_[entry]) times_[entry] = read;
-    });
-    readAhead_.reset();
-}
+// What was read ahead but never asked for is dropped: a pass that did not
+// reach every entry ends its run.
+void EntryDates::endReadAhead() { readAhead_.reset(); }
 
 }  // namespace tv

@@ -22,7 +22,6 @@ namespace tv {
 class EntryDates {
 public:
     explicit EntryDates(FileDateSource& source) : source_(source) {}
-    ~EntryDates() { endReadAhead(); }
 
     EntryDates(const EntryDates&) = delete;
     EntryDates& operator=(const EntryDates&) = delete;

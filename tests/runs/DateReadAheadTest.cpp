@@ -1,6 +1,7 @@
 #include "DatedFiles.h"
 #include "RunFixture.h"
 #include "runs/EntryDates.h"
+#include "selection/RenameList.h"
 
 // Runs over many files read their dates on a second thread while they
 // rename. They must give exactly the names a run reading one file after
@@ -72,6 +73,7 @@ TEST_F(DateReadAheadTest, GivesTheNamesOfAReadOneByOneAndReadsEachFileOnce) {
         CommandSet commands;
         QString hundredth;    // entry 100's new name
         bool (*read)(int i);  // whether file i is read at all
+        QString readAs = {};  // what its name starts with then
     };
     auto with = [](auto&& set) {
         CommandSet c;
@@ -89,6 +91,12 @@ TEST_F(DateReadAheadTest, GivesTheNamesOfAReadOneByOneAndReadsEachFileOnce) {
              c.replace = "<taken-time>_";
          }),
          "10-20-30_00.jpg", [](int i) { return i >= 100 && i < 200; }},
+        {"names as an earlier pass left them", with([](CommandSet& c) {
+             c.prefix = "x_";
+             c.search = "x_f1";
+             c.replace = "<taken>_";
+         }),
+         "2024-06-05_00.jpg", [](int i) { return i >= 100 && i < 200; }, "x_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -96,7 +104,7 @@ TEST_F(DateReadAheadTest, GivesTheNamesOfAReadOneByOneAndReadsEachFileOnce) {
         both.run(c.commands, [](FreshRun&) {}, [](FreshRun& run) { RenameRun(run.state); });
         EXPECT_EQ(both.nameAhead(100), c.hundredth);
         for (int i = 0; i < kFiles; ++i)
-            ASSERT_EQ(both.counted.readsOf(mixedName(i)), c.read(i) ? 1 : 0) << mixedName(i).toStdString();
+            ASSERT_EQ(both.counted.readsOf(c.readAs + mixedName(i)), c.read(i) ? 1 : 0) << mixedName(i).toStdString();
     }
 }
 
@@ -132,6 +140,58 @@ TEST_F(DateReadAheadTest, ACancelledRunStopsReadingAndLeavesNoThread) {
     EXPECT_EQ(both.nameAhead(99), "2024-06-04_f099.jpg");
     EXPECT_EQ(both.nameAhead(100), "f100.jpg");
     for (int i : {0, 100, 101, 299}) EXPECT_LE(both.counted.readsOf(mixedName(i)), 1) << i;
+}
+
+// Made-up times any thread may read, counted per path: every file was
+// modified on 2024-01-01, but "gone" cannot be read the first time.
+class ComingBackDates : public FileDateSource {
+public:
+    LocalStamp modified(const QString& path) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (++reads_[path] == 1 && path.endsWith("gone")) {
+            goneRead_.notify_all();
+            return {};
+        }
+        return {QDate(2024, 1, 1), QTime(10, 0, 0)};
+    }
+    LocalStamp taken(const QString&) override { return {}; }
+    bool concurrentReads() const override { return true; }
+
+    int readsOf(const QString& path) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reads_[path];
+    }
+    void waitForGone() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        goneRead_.wait_for(lock, std::chrono::seconds(20), [this] { return reads_["/photos/gone"] > 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable goneRead_;
+    std::map<QString, int> reads_;
+};
+
+TEST(EntryDatesReadAhead, UsesWhatWasReadAheadButReadsAnUnreadableTimeAgain) {
+    RenameList list;
+    for (int i = 0; i < 20; ++i) list.appendFile("/photos/", QStringLiteral("f%1").arg(i));
+    list.appendFile("/photos/", "gone");
+    CommandSet commands;
+    commands.prefix = "<date>_";
+    ComingBackDates source;
+    EntryDates dates(source);
+    const auto readAhead = dates.readAhead(Pass::Prefix, commands, list.files());
+    // Nobody asks before the last file is read: the other thread read them all.
+    source.waitForGone();
+    std::optional<CommandSet> filled;
+    for (std::size_t i = 0; i < list.files().size(); ++i) {
+        const RenameEntry entry = list.files()[i];
+        SCOPED_TRACE(entry.name.toStdString());
+        const CommandSet* filledIn = dates.commandsFor(Pass::Prefix, commands, i, entry.name, entry.fullPath, filled);
+        ASSERT_NE(filledIn, nullptr);
+        EXPECT_EQ(filledIn->prefix, "2024-01-01_");
+        EXPECT_EQ(source.readsOf(entry.fullPath), entry.name == "gone" ? 2 : 1);
+    }
 }
 
 }  // namespace
