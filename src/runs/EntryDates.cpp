@@ -1,5 +1,7 @@
 #include "runs/EntryDates.h"
 
+#include <system_error>
+
 #include "core/PatternRule.h"
 
 namespace tv {
@@ -87,7 +89,12 @@ EntryDates::ReadAheadScope EntryDates::readAhead(Pass pass, const CommandSet& co
         ++count;
     }
     if (count < kReadAheadEntries) return ReadAheadScope(nullptr);
-    readAhead_ = std::make_unique<DateReadAhead>(source_, std::move(toRead), use.taken);
+    try {
+        readAhead_ = std::make_unique<DateReadAhead>(source_, std::move(toRead), use.taken);
+    } catch (const std::system_error&) {
+        // No thread to be had: the pass reads its files itself, as ever.
+        return ReadAheadScope(nullptr);
+    }
     return ReadAheadScope(this);
 }
 
