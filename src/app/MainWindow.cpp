@@ -51,6 +51,9 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
       state_(std::make_unique<AppState>(fs, errorCounter_, status_, simulation_, listFontMeasure())) {
     setObjectName(QStringLiteral("MainWindow"));
     state_->prefs = prefs;
+    // Each thread makes its own font: font metrics are not shared between
+    // threads.
+    state_->selection.setThreadMeasure(listFontMeasure);
     prompt_.setParentWindow(this);
     setWindowIcon(programIcon());
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QStringEncoder>
+
 namespace tv::posix {
 
 namespace {
@@ -21,7 +23,11 @@ FsError encodePath(QStringView path, QByteArray& bytes) {
         return {FsInvalidName, QStringLiteral("The path holds a NUL character: %1").arg(path)};
     if (!path.isValidUtf16())
         return {FsUndecodableName, QStringLiteral("The path holds characters that have no exact file name form: %1").arg(path)};
-    bytes = path.toUtf8();
+    // Into the room bytes has already: a caller that keeps its buffer
+    // encodes a run's paths without asking for memory each time.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    bytes.resize(path.size() * 3);
+    bytes.truncate(utf8.appendToBuffer(bytes.data(), path) - bytes.data());
     return {};
 }
 

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include <QDateTime>
 #include <QDir>
@@ -46,26 +48,13 @@ constexpr char kHex[] = "0123456789abcdef";
 // line of blank-separated fields whatever a name holds.
 bool keptAsIs(std::uint8_t b) { return b > 0x20 && b < 0x7F && b != '%'; }
 
-void appendEscaped(QByteArray& out, const QByteArray& bytes) {
-    for (char ch : bytes) {
-        const auto b = std::uint8_t(ch);
-        if (keptAsIs(b)) {
-            out.append(ch);
-        } else {
-            out.append('%');
-            out.append(kHex[b >> 4]);
-            out.append(kHex[b & 15]);
-        }
-    }
-}
-
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
-// Only the form appendEscaped writes is read: a row is whole when it is
+// Only the form a rename row is written in is read: a row is whole when it is
 // exactly a row this program wrote.
 bool unescape(QByteArrayView field, QByteArray& out) {
     out.clear();
@@ -163,13 +152,46 @@ QByteArray journalHeader() { return QByteArray(kHeader); }
 
 QByteArray journalRenameRow(std::uint32_t pass, std::uint64_t entry, const QByteArray& from, const QByteArray& to) {
     QByteArray row;
-    row.reserve(32 + from.size() + to.size());
-    row.append("R ").append(QByteArray::number(pass)).append(' ').append(QByteArray::number(quint64(entry)));
-    row.append(' ');
-    appendEscaped(row, from);
-    row.append(' ');
-    appendEscaped(row, to);
-    return finishRow(std::move(row));
+    appendJournalRenameRow(row, pass, entry, from, to);
+    return row;
+}
+
+void appendJournalRenameRow(QByteArray& out, std::uint32_t pass, std::uint64_t entry, QByteArrayView from,
+                            QByteArrayView to) {
+    // Written through a pointer into room made beforehand (every byte may
+    // grow to three), then cut to what was written: appending byte by byte
+    // is what a run of a million renames would spend its journal time on.
+    const qsizetype start = out.size();
+    out.resize(start + 64 + 3 * (from.size() + to.size()));
+    char* const first = out.data() + start;
+    char* at = first;
+    auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
+    auto number = [&at](std::uint64_t value) { at = std::to_chars(at, at + 20, value).ptr; };
+    auto escaped = [&at](QByteArrayView bytes) {
+        for (char ch : bytes) {
+            const auto b = std::uint8_t(ch);
+            if (keptAsIs(b)) {
+                *at++ = ch;
+            } else {
+                *at++ = '%';
+                *at++ = kHex[b >> 4];
+                *at++ = kHex[b & 15];
+            }
+        }
+    };
+    put("R ");
+    number(pass);
+    *at++ = ' ';
+    number(entry);
+    *at++ = ' ';
+    escaped(from);
+    *at++ = ' ';
+    escaped(to);
+    const std::uint32_t sum = crc32(QByteArrayView(first, at - first));
+    *at++ = ' ';
+    for (int shift = 28; shift >= 0; shift -= 4) *at++ = kHex[(sum >> shift) & 15];
+    *at++ = '\n';
+    out.truncate(start + (at - first));
 }
 
 QByteArray journalLeftAloneRow(std::uint32_t pass, std::uint64_t entry) {

@@ -32,6 +32,9 @@ struct JournalRow {
 
 QByteArray journalHeader();
 QByteArray journalRenameRow(std::uint32_t pass, std::uint64_t entry, const QByteArray& from, const QByteArray& to);
+// The same row appended to out, in place: a run writes one per entry.
+void appendJournalRenameRow(QByteArray& out, std::uint32_t pass, std::uint64_t entry, QByteArrayView from,
+                            QByteArrayView to);
 QByteArray journalLeftAloneRow(std::uint32_t pass, std::uint64_t entry);
 
 // The whole rows of a journal, up to the first row that is cut short or

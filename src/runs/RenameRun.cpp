@@ -153,7 +153,7 @@ private:
         RenameList& list = s_.selection.renameList;
         const QString folder = list.files().folder(i);
         const QString oldName = list.files().name(i);
-        list.renameFile(i, newName);
+        s_.selection.fileRenamed(i, newName);
         s_.journal.rows.pushRename(folder, oldName, newName);
         s_.history.appendRename(folder, oldName, newName);
         return RunOutcome::Continue;

@@ -16,9 +16,8 @@ void RunJournal::beginPass(std::size_t entries, Plan plan) {
 bool RunJournal::appendRow(QByteArray& out, std::size_t entry, const QString& from, const QString& to) {
     // The bytes the rename gives the system; a path that has none cannot
     // be renamed, so it needs no row.
-    QByteArray fromBytes, toBytes;
-    if (posix::encodePath(from, fromBytes) || posix::encodePath(to, toBytes)) return false;
-    out += journalRenameRow(pass_, entry, fromBytes, toBytes);
+    if (posix::encodePath(from, fromBytes_) || posix::encodePath(to, toBytes_)) return false;
+    appendJournalRenameRow(out, pass_, entry, fromBytes_, toBytes_);
     return true;
 }
 

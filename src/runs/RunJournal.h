@@ -71,6 +71,7 @@ private:
     std::size_t blockEnd_ = 0;          // no block yet when equal to blockStart_
     std::size_t blockEntries_ = kFirstBlockEntries;   // of the next block
     std::vector<QString> plannedTo_;    // per entry of the block; null: no row
+    QByteArray fromBytes_, toBytes_;    // a row's paths, kept for their room
 };
 
 }  // namespace tv

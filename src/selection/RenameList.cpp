@@ -92,6 +92,7 @@ bool RenameList::containsFile(const QString& fullPath) const {
 }
 
 std::size_t RenameList::findFile(const QString& folder, const QString& name) const {
+    freshTable();
     if (table_.empty()) return npos;
     const std::uint32_t entry = table_[findSlot(hashOf(folder, name), folder, name)].entry;
     return entry == kEmpty ? npos : entry;
@@ -105,6 +106,7 @@ float RenameList::knownWidth(const QString& folder, const QString& name) const {
 void RenameList::reserveFiles(std::size_t count) {
     std::vector<FileEntries::Stored>& entries = files_.entries_;
     if (count > entries.capacity()) entries.reserve(std::max(count, 2 * entries.capacity()));
+    freshTable();
     growTable(count);
 }
 
@@ -112,6 +114,7 @@ void RenameList::reserveFolders(std::size_t count) { reserveSet(folderPaths_, co
 
 bool RenameList::appendFile(const QString& folder, const QString& name, float width) {
     std::vector<FileEntries::Stored>& entries = files_.entries_;
+    freshTable();
     growTable(entries.size() + 1);
     const std::uint32_t hash = hashOf(folder, name);
     const std::size_t pos = findSlot(hash, folder, name);
@@ -121,19 +124,26 @@ bool RenameList::appendFile(const QString& folder, const QString& name, float wi
     return true;
 }
 
-// The entry's slot goes with its old path, unless the slot is another
-// entry's with the same path (a file renamed behind the list's back); the
-// new path gets a slot unless an entry holds it already.
 void RenameList::setFile(std::size_t i, const QString& folder, const QString& name) {
     FileEntries::Stored& entry = files_.entries_[i];
-    const std::size_t old = findSlot(hashOf(entry.folder, entry.name), entry.folder, entry.name);
-    if (table_[old].entry == i) eraseSlot(old);
     entry.folder = folder;
     entry.name = name;
     entry.width = -1;
-    const std::uint32_t hash = hashOf(folder, name);
-    const std::size_t pos = findSlot(hash, folder, name);
-    if (table_[pos].entry == kEmpty) table_[pos] = Slot{hash, static_cast<std::uint32_t>(i)};
+    tableStale_ = true;
+}
+
+// Each path gets the slot of its first entry (two entries share a path only
+// when files were renamed behind the list's back).
+void RenameList::freshTable() const {
+    if (!tableStale_) return;
+    tableStale_ = false;
+    std::fill(table_.begin(), table_.end(), Slot{});
+    const std::vector<FileEntries::Stored>& entries = files_.entries_;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::uint32_t hash = hashOf(entries[i].folder, entries[i].name);
+        const std::size_t pos = findSlot(hash, entries[i].folder, entries[i].name);
+        if (table_[pos].entry == kEmpty) table_[pos] = Slot{hash, static_cast<std::uint32_t>(i)};
+    }
 }
 
 void RenameList::renameFile(std::size_t i, const QString& name) {
@@ -154,6 +164,7 @@ void RenameList::replaceFile(std::size_t i, const QString& fullPath, const QStri
 void RenameList::removeFile(std::size_t i) {
     std::vector<FileEntries::Stored>& entries = files_.entries_;
     if (i >= entries.size()) return;
+    freshTable();
     const std::size_t pos = findSlot(hashOf(entries[i].folder, entries[i].name), entries[i].folder, entries[i].name);
     if (table_[pos].entry == i) eraseSlot(pos);
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
@@ -165,6 +176,7 @@ void RenameList::removeFile(std::size_t i) {
 void RenameList::clearFiles() {
     std::vector<FileEntries::Stored>().swap(files_.entries_);
     std::vector<Slot>().swap(table_);
+    tableStale_ = false;
     hashedFolder_.clear();
 }
 // Folder order rule, depths compared as numbers, the list deepest first:

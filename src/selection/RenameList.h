@@ -133,13 +133,16 @@ private:
     // slot where it would go.
     std::size_t findSlot(std::uint32_t hash, const QString& folder, const QString& name) const;
     void growTable(std::size_t entries);
-    void rebuildTable();
+    // A run renames entry after entry: the table is brought up to date once,
+    // when next looked at, rather than at every rename.
+    void freshTable() const;
     void eraseSlot(std::size_t slot);
     void setFile(std::size_t i, const QString& folder, const QString& name);
 
     ListMode mode_ = ListMode::Files;
     FileEntries files_;
-    std::vector<Slot> table_;
+    mutable std::vector<Slot> table_;
+    mutable bool tableStale_ = false;
     // The hash of the last folder seen: the files of one folder come in a row.
     mutable QString hashedFolder_;
     mutable std::uint32_t folderHash_ = 0;

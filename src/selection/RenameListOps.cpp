@@ -297,10 +297,28 @@ void Selection::updateRenameListExtent() {
         updateFolderListExtent();
 }
 
+Selection::~Selection() = default;
+
+void Selection::fileRenamed(std::size_t i, const QString& name) {
+    renameList.renameFile(i, name);
+    if (!threadMeasure_) return;
+    if (!renamedWidths_) renamedWidths_ = std::make_unique<BackgroundWidths>(threadMeasure_);
+    renamedWidths_->add(i, name);
+}
+
 // Each name is measured once: an entry keeps its width until a run gives it
 // a new name, and Add passes on the width the select list measured.
 void Selection::updateFileListExtent() {
     const FileEntries& files = renameList.files();
+    if (renamedWidths_) {
+        // A later pass may have renamed an entry again: only a width of the
+        // name it has now counts.
+        renamedWidths_->finish([&](const BackgroundWidths::Measured& m) {
+            if (m.entry < files.size() && files.width(m.entry) < 0 && files.name(m.entry) == m.name)
+                renameList.setFileWidth(m.entry, keptWidth(m.width));
+        });
+        renamedWidths_.reset();
+    }
     view.fileRenameExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
         if (files.width(i) >= 0) return files.width(i);
         const double width = measure_(files.name(i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Prompt.h"
 #include "platform/StatusReporter.h"
+#include "selection/BackgroundWidths.h"
 #include "selection/HorizontalExtent.h"
 #include "selection/RenameList.h"
 #include "selection/SelectList.h"
@@ -60,6 +62,12 @@ class Selection {
 public:
     Selection(FileSystem& fs, StatusReporter& status, Prompt& prompt, Preferences& prefs,
               WidthMeasure measure);
+    ~Selection();
+
+    // Lets the names a run gives be measured on a second thread while it
+    // runs; maker makes a measure that gives the same widths as the one
+    // passed above.
+    void setThreadMeasure(WidthMeasureMaker maker) { threadMeasure_ = std::move(maker); }
 
     // Browsing
     QString driveText;        // current choice of the drive list (a mount point)
@@ -97,6 +105,8 @@ public:
     // A run renamed the folder from on disk to to: the selected and the
     // listed folder follow it when they are that folder or inside it.
     void folderRenamed(const QString& from, const QString& to);
+    // A run gave file entry i the name name on the disk.
+    void fileRenamed(std::size_t i, const QString& name);
     void updateRenameListExtent();   // the shown rename list's extent
     void updateFolderListExtent();   // the folder rename list's extent
 
@@ -137,6 +147,8 @@ private:
     Prompt& prompt_;
     Preferences& prefs_;
     WidthMeasure measure_;
+    WidthMeasureMaker threadMeasure_;
+    std::unique_ptr<BackgroundWidths> renamedWidths_;   // while a run renames
 };
 
 // A whole number with its digits grouped by three with the locale's group

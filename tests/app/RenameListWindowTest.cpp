@@ -2,6 +2,7 @@
 // removes, and one whole rename from the list to the disk.
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
@@ -167,6 +168,34 @@ TEST_F(RenameListWindowTest, RenamingWithAPrefixThroughTheWindow) {
     EXPECT_EQ(shown("fileRenameList"), (QStringList{"new_x.txt", "new_y.txt"}));
     EXPECT_EQ(shown("fileSelectList"), (QStringList{"new_x.txt", "new_y.txt"}));
     EXPECT_FALSE(window->statusReporter().busy());
+}
+
+// The names a run gives are measured on a second thread with a font made
+// there; the widths and the list's extent must be what the window's own
+// font gives. Kerning pairs, a ligature, accents and a wide script make
+// any difference in the font show.
+TEST_F(RenameListWindowTest, NamesMeasuredWhileRenamingHaveTheWindowFontsWidths) {
+    window->show();
+    const QStringList names{"AVAWAY.txt", "office_ffi.txt", "Ünïcödé.txt", "日本語.txt", "To.Ty.txt",
+                            QString(60, QChar('W')) + ".txt"};
+    for (const QString& name : names) dir.makeFile(name);
+    chooseFolder(dir.path());
+    addAllFiles();
+    state().prefs.messagesEnabled = false;
+    QTest::keyClicks(edit("prefixEdit"), "VA_");
+    button("renameButton")->click();
+
+    const FileEntries& files = state().selection.renameList.files();
+    ASSERT_EQ(files.size(), std::size_t(names.size()));
+    const QFontMetricsF metrics(find<QWidget>("mainContent")->font());
+    QStringList shownNames;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        shownNames.append(files.name(i));
+        EXPECT_EQ(files.width(i), float(metrics.horizontalAdvance(files.name(i)))) << files.name(i).toStdString();
+    }
+    EXPECT_EQ(state().selection.view.fileRenameExtent, horizontalExtent(shownNames, [&](const QString& t) {
+                  return metrics.horizontalAdvance(t);
+              }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "platform/NameOrder.h"
 
@@ -23,6 +24,23 @@ TEST(NameOrder, FoldedHeadsSortAsTheFullComparisonDoes) {
     const QStringList names{"b", "B", "a", "Ä", "ä", "é", "E", "z10", "Z2", "_x", "ß", "ss", "Σ", "σ", "ς", "1", "A.b",
                             "abcdefghijklmnopQ", "abcdefghijklmnopq", "ABCDEFGHIJKLMNOPa", "abcdefghijklmnop",
                             "abcdefghijklmnoß", "ABCDEFGHIJKLMNOSS", "IMG_0001.JPG", "img_0001.jpg", "IMG_0001.jpg"};
+    QStringList sorted = names;
+    sortNamesIgnoringCase(sorted);
+    EXPECT_EQ(sorted, sortedByDefinition(names));
+}
+
+TEST(NameOrder, NamesSharingLongBeginningsSortAsTheFullComparisonDoes) {
+    // Names built from a few pieces, so many share their first 16, 32 or 48
+    // units and differ after them only in case, in length or in one letter.
+    const QStringList pieces{"2024-06-01_", "IMG_", "img_", "new_", "NEW_", "0", "1", "a", "A", "ß", "ss", ".jpg", ".JPG"};
+    std::mt19937 random(7);
+    QStringList names;
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        const int count = 1 + int(random() % 12);
+        for (int p = 0; p < count; ++p) name += pieces[qsizetype(random() % pieces.size())];
+        names.append(name);
+    }
     QStringList sorted = names;
     sortNamesIgnoringCase(sorted);
     EXPECT_EQ(sorted, sortedByDefinition(names));

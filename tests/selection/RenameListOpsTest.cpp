@@ -1,5 +1,8 @@
 #include "SelectionFixture.h"
 
+#include <atomic>
+#include <thread>
+
 namespace tv::test {
 namespace {
 
@@ -417,6 +420,42 @@ TEST_F(RenameListOps, ListTextsFollowTheMode) {
     sel.AddAll();
     EXPECT_EQ(sel.renameListTexts(), (QStringList{"/a"}));
     EXPECT_EQ(sel.selectListTexts(), (QStringList{"/a"}));
+}
+
+// The names a run gives are measured on a second thread while it renames;
+// the extent after the run uses those widths, each entry's for the name it
+// has at the end, and measures none of them again.
+TEST_F(RenameListOps, NamesARunGivesAreMeasuredOnASecondThreadOnce) {
+    int measuredHere = 0;
+    Selection counted(fs, status, prompt, prefs, [&](const QString& text) {
+        ++measuredHere;
+        return 7.0 * double(text.size());
+    });
+    std::atomic<int> measuredThere = 0;
+    std::atomic<bool> onTheCaller = false;
+    const std::thread::id caller = std::this_thread::get_id();
+    counted.setThreadMeasure([&]() -> WidthMeasure {
+        return [&](const QString& text) {
+            ++measuredThere;
+            if (std::this_thread::get_id() == caller) onTheCaller = true;
+            return 7.0 * double(text.size());
+        };
+    });
+    const std::size_t count = 2000;  // several batches
+    for (std::size_t i = 0; i < count; ++i) counted.renameList.appendFile("/d/", QString("f%1.txt").arg(i), 1.0f);
+    for (std::size_t i = 0; i < count; ++i) counted.fileRenamed(i, "n_" + counted.renameList.files().name(i));
+    // A second pass renames one entry again, shorter, and one longer.
+    counted.fileRenamed(3, "s");
+    counted.fileRenamed(4, QString(40, QChar('w')));
+    counted.updateRenameListExtent();
+
+    EXPECT_EQ(measuredHere, 0);
+    EXPECT_EQ(measuredThere, int(count) + 2);
+    EXPECT_FALSE(onTheCaller);
+    const FileEntries& files = counted.renameList.files();
+    for (std::size_t i = 0; i < count; ++i)
+        ASSERT_EQ(files.width(i), float(7 * files.name(i).size())) << files.name(i).toStdString();
+    EXPECT_EQ(counted.view.fileRenameExtent, 7 * 40 + 10);
 }
 
 }  // namespace
