@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -109,7 +110,13 @@ FileDateSource::Both DiskFileDates::modifiedAndTaken(const QString& path) {
     // Opened without waiting (a FIFO would wait for a writer) and checked
     // to be a regular file; everything after reads that same file through
     // its descriptor, so nothing can swap it in between.
-    const int fd = ::open(nameBytesOnDisk(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    //
+    // Reading a photo's date leaves its access time as it was, where the
+    // system lets us (our own files): a run does not mark every photo of a
+    // folder as looked at, nor make each read a write to the disk's journal.
+    const QByteArray bytes = nameBytesOnDisk(path);
+    int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {modified(path), {}};  // unreadable, yet it may have a time
     Both both;
     struct stat st {};
