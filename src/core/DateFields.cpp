@@ -1,6 +1,7 @@
 #include "core/DateFields.h"
 
 #include <array>
+#include <optional>
 
 namespace tv {
 
@@ -34,6 +35,60 @@ void forEachField(const QString& text, Visit&& visit) {
     }
 }
 
+// A run fills in a field per file: the digits are put down directly rather
+// than through the locale-aware formatter, which costs more than the rest.
+void appendDigits(QString& out, int value, int width) {
+    char digits[8];
+    for (int i = width - 1; i >= 0; --i, value /= 10) digits[i] = char('0' + value % 10);
+    out += QLatin1StringView(digits, width);
+}
+
+void appendDate(QString& out, const QDate& date) {
+    if (date.year() < 0 || date.year() > 9999) {
+        out += date.toString(QStringLiteral("yyyy-MM-dd"));
+        return;
+    }
+    appendDigits(out, date.year(), 4);
+    out += QLatin1Char('-');
+    appendDigits(out, date.month(), 2);
+    out += QLatin1Char('-');
+    appendDigits(out, date.day(), 2);
+}
+
+void appendTime(QString& out, const QTime& time) {
+    appendDigits(out, time.hour(), 2);
+    out += QLatin1Char('-');
+    appendDigits(out, time.minute(), 2);
+    out += QLatin1Char('-');
+    appendDigits(out, time.second(), 2);
+}
+
+// The number of the digits at [from, from + width) of text, or -1.
+int digitsAt(const QString& text, qsizetype from, qsizetype width) {
+    int value = 0;
+    for (qsizetype i = from; i < from + width; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < u'0' || c > u'9') return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// The usual form, all digits in their places, read without the general
+// date parser; anything else (also a date that does not exist) is left to
+// it.
+std::optional<LocalStamp> plainExifDateTime(const QString& t) {
+    const auto dateSeparator = [&](qsizetype i) { return t.at(i) == QLatin1Char(':') || t.at(i) == QLatin1Char('-'); };
+    if (!dateSeparator(4) || !dateSeparator(7) || t.at(13) != QLatin1Char(':') || t.at(16) != QLatin1Char(':'))
+        return std::nullopt;
+    const int year = digitsAt(t, 0, 4), month = digitsAt(t, 5, 2), day = digitsAt(t, 8, 2);
+    const int hour = digitsAt(t, 11, 2), minute = digitsAt(t, 14, 2), second = digitsAt(t, 17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0) return std::nullopt;
+    const LocalStamp stamp{QDate(year, month, day), QTime(hour, minute, second)};
+    if (!stamp.isValid()) return std::nullopt;
+    return stamp;
+}
+
 }  // namespace
 
 DateFieldUse dateFieldsIn(const QString& text) {
@@ -57,8 +112,10 @@ QString fillDateFields(const QString& text, const LocalStamp& modified, const Lo
         if (!stamp.isValid()) return;
         out += QStringView(text).sliced(copied, i - copied);
         const bool isDate = f.field == Field::Date || f.field == Field::Taken;
-        out += isDate ? stamp.date.toString(QStringLiteral("yyyy-MM-dd"))
-                      : stamp.time.toString(QStringLiteral("HH-mm-ss"));
+        if (isDate)
+            appendDate(out, stamp.date);
+        else
+            appendTime(out, stamp.time);
         copied = i + f.text.size();
     });
     out += QStringView(text).sliced(copied);
@@ -70,8 +127,9 @@ LocalStamp parseExifDateTime(const QString& text) {
     QString t = text.trimmed();
     while (t.endsWith(QChar(0))) t.chop(1);
     if (t.size() < 19) return {};
-    const QString datePart = t.left(10).replace(QLatin1Char('-'), QLatin1Char(':'));
     if (t.at(10) != QLatin1Char(' ')) return {};
+    if (const std::optional<LocalStamp> plain = plainExifDateTime(t)) return *plain;
+    const QString datePart = t.left(10).replace(QLatin1Char('-'), QLatin1Char(':'));
     LocalStamp stamp{QDate::fromString(datePart, QStringLiteral("yyyy:MM:dd")),
                      QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"))};
     return stamp.isValid() ? stamp : LocalStamp{};

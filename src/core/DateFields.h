@@ -37,6 +37,10 @@ public:
         LocalStamp taken;
     };
     virtual Both modifiedAndTaken(const QString& path) { return {modified(path), taken(path)}; }
+
+    // Whether two threads may read through this source at once, so a run
+    // can read files ahead of itself on another core.
+    virtual bool concurrentReads() const { return false; }
 };
 
 // Which kinds of field a text holds.

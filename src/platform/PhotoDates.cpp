@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
+#include <mutex>
 #include <string>
 
 #include <exiv2/exiv2.hpp>
@@ -16,14 +18,27 @@ namespace tv {
 
 namespace {
 
-// Exiv2 reports what it finds odd in a file on stderr; a run over a folder
-// of damaged files would fill it. Its errors still arrive as exceptions.
-void silenceExiv2() {
-    static const bool silenced = [] {
+void lockXmp(void* mutex, bool lock) {
+    if (lock)
+        static_cast<std::mutex*>(mutex)->lock();
+    else
+        static_cast<std::mutex*>(mutex)->unlock();
+}
+
+// Made ready once, before the first read on any thread; every read passes
+// through here first. Exiv2 reports what it finds odd in a file on stderr:
+// a run over a folder of damaged files would fill it, and its errors still
+// arrive as exceptions. Its XMP toolkit would set itself up on the first
+// packet it meets, which is not safe on two threads at once; set up here,
+// with a lock, it also registers the namespaces it meets one at a time.
+void readyExiv2() {
+    static const bool ready = [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        static std::mutex xmpMutex;
+        Exiv2::XmpParser::initialize(lockXmp, &xmpMutex);
         return true;
     }();
-    (void)silenced;
+    (void)ready;
 }
 
 LocalStamp takenFrom(Exiv2::Image& image) {
@@ -46,7 +61,7 @@ LocalStamp takenFrom(Exiv2::Image& image) {
 // (bad_alloc, out_of_range); none of them may end a run.
 template <typename Open>
 LocalStamp readTaken(Open&& open) {
-    silenceExiv2();
+    readyExiv2();
     try {
         auto image = open();
         if (!image.get()) return {};
@@ -95,7 +110,13 @@ FileDateSource::Both DiskFileDates::modifiedAndTaken(const QString& path) {
     // Opened without waiting (a FIFO would wait for a writer) and checked
     // to be a regular file; everything after reads that same file through
     // its descriptor, so nothing can swap it in between.
-    const int fd = ::open(nameBytesOnDisk(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    //
+    // Reading a photo's date leaves its access time as it was, where the
+    // system lets us (our own files): a run does not mark every photo of a
+    // folder as looked at, nor make each read a write to the disk's journal.
+    const QByteArray bytes = nameBytesOnDisk(path);
+    int fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM) fd = ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {modified(path), {}};  // unreadable, yet it may have a time
     Both both;
     struct stat st {};

@@ -25,6 +25,8 @@ public:
     LocalStamp taken(const QString& path) override { return modifiedAndTaken(path).taken; }
     // One open of the file for both.
     Both modifiedAndTaken(const QString& path) override;
+    // Each read opens the file on its own and keeps nothing between reads.
+    bool concurrentReads() const override { return true; }
 };
 
 // The one reader the program uses.

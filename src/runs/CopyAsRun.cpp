@@ -53,6 +53,7 @@ private:
         // ends what an earlier rename left to undo.
         if (pass == Pass::Remove) s_.journal.rows.clear();
         const std::size_t n = s_.selection.renameList.files().size();
+        const auto readAhead = dates_.readAhead(pass, s_.commands, s_.selection.renameList.files());
         return forEachEntry(s_.status, n, [&](std::size_t i) { return copyEntry(pass, i); });
     }
 

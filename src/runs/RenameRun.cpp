@@ -67,6 +67,7 @@ private:
         if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
 
         const std::size_t n = s_.selection.renameList.files().size();
+        const auto readAhead = dates_.readAhead(pass, s_.commands, s_.selection.renameList.files());
         runJournal_.beginPass(n, [this, pass](std::size_t j) { return plannedRename(pass, j); });
         return forEachEntry(s_.status, n, [&](std::size_t i) {
             renamedEntry_ = false;

@@ -48,6 +48,7 @@ private:
         const StepWording wording = copy_ ? copySimulationWording(pass, c_) : renameSimulationWording(pass, c_);
         if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
         if (!passNumbersReadable(pass, c_)) return RunOutcome::Failed;
+        const auto readAhead = dates_.readAhead(pass, c_, entries_, &names_);
         return forEachEntry(entries_.size(), [&](std::size_t i) { return simulateEntry(pass, i); });
     }
 

@@ -43,6 +43,24 @@ TEST(DateFields, AFieldWithoutItsTimeStaysAsTyped) {
     EXPECT_EQ(fillDateFields("<date>_<taken>", kModified, LocalStamp{}), "2023-01-02_<taken>");
 }
 
+TEST(DateFields, DatesAndTimesKeepTheirWidthWhateverTheirDigits) {
+    struct Case {
+        LocalStamp stamp;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {{QDate(987, 7, 9), QTime(0, 0, 0)}, "0987-07-09 00-00-00"},
+        {{QDate(1, 1, 1), QTime(9, 8, 7)}, "0001-01-01 09-08-07"},
+        {{QDate(9999, 12, 31), QTime(23, 59, 59)}, "9999-12-31 23-59-59"},
+        {{QDate(12345, 10, 11), QTime(12, 13, 14)}, "12345-10-11 12-13-14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filled);
+        EXPECT_EQ(fillDateFields("<date> <time>", c.stamp, {}), QString::fromUtf8(c.filled));
+        EXPECT_EQ(fillDateFields("<taken> <taken-time>", {}, c.stamp), QString::fromUtf8(c.filled));
+    }
+}
+
 TEST(DateFields, ReadsExifDatesAndRefusesWhatIsNoDate) {
     struct Case {
         const char* text;
@@ -52,11 +70,19 @@ TEST(DateFields, ReadsExifDatesAndRefusesWhatIsNoDate) {
         {"2024:06:01 18:30:00", kTaken},
         {"  2024:06:01 18:30:00 ", kTaken},
         {"2024-06-01 18:30:00", kTaken},
+        {"2024-06:01 18:30:00", kTaken},
+        {"2024:06:01 18:30:00+02:00", kTaken},
+        {"0987:07:09 00:00:01", {QDate(987, 7, 9), QTime(0, 0, 1)}},
         // The EXIF way of saying "unknown", and things that are no date.
         {"0000:00:00 00:00:00", {}},
         {"    :  :     :  :  ", {}},
         {"2024:13:01 18:30:00", {}},
         {"2024:06:01 24:00:00", {}},
+        {"2023:02:29 10:00:00", {}},
+        {"2024:06:01 18:30:60", {}},
+        {"2024:06:01 18:3a:00", {}},
+        {"2024:06:0; 18:30:00", {}},
+        {"2024/06/01 18:30:00", {}},
         {"2024:06:01T18:30:00", {}},
         {"2024:06:01", {}},
         {"", {}},

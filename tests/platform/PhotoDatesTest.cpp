@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QFile>
 
 #include "platform/PhotoDates.h"
 #include "support/Fifo.h"
 #include "support/PhotoFiles.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 namespace tv {
 namespace {
@@ -77,6 +81,41 @@ TEST(PhotoDates, ModifiedIsTheFilesModificationTimeInLocalTime) {
     EXPECT_EQ(stamp.date, when.date());
     EXPECT_EQ(stamp.time, when.time());
     EXPECT_FALSE(diskFileDates().modified(dir.folder() + "gone.txt").isValid());
+}
+
+// A photo whose access time is older than its modification time: the
+// system notes the next ordinary read of it.
+QString photoLookedAtLongAgo(const QString& path) {
+    test::writePhoto(path, {{"Exif.Photo.DateTimeOriginal", "2024:06:01 10:20:30"}});
+    const struct timespec times[2] = {{1577836800, 0}, {1609459200, 0}};  // 2020-01-01, 2021-01-01
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    return path;
+}
+
+TEST(PhotoDates, ReadingADateLeavesTheAccessTimeAsItWas) {
+    TempDir dir;
+    const QString path = photoLookedAtLongAgo(dir.folder() + "a.jpg");
+    EXPECT_TRUE(diskFileDates().modifiedAndTaken(path).taken.isValid());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_atim.tv_sec, 1577836800);
+}
+
+TEST(PhotoDates, AnotherUsersPhotoIsReadToo) {
+    // The system keeps the access time as it was only for the file's owner:
+    // for anyone else's photo the read goes the ordinary way.
+    TempDir theirs, mine;
+    const QString path = photoLookedAtLongAgo(theirs.folder() + "a.jpg");
+    ASSERT_EQ(::chmod(QFile::encodeName(theirs.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const QString outcome = test::runUnprivileged(mine.path(), [&]() -> QString {
+        const FileDateSource::Both both = diskFileDates().modifiedAndTaken(path);
+        if (!both.modified.isValid()) return QStringLiteral("no modification time");
+        if (both.taken.date != QDate(2024, 6, 1)) return QStringLiteral("no date taken");
+        return {};
+    });
+    if (outcome.startsWith("skip:")) GTEST_SKIP() << outcome.toStdString();
+    EXPECT_EQ(outcome.toStdString(), "");
 }
 
 }  // namespace

@@ -47,5 +47,26 @@ TEST_F(DateFieldSimulationTest, AFileThatIsGoneEndsTheSimulationWithItsMessage) 
     EXPECT_EQ(simulated, (QStringList{"2025-01-02_IMG_1.JPG", "IMG_2.JPG", "bad.jpg", "notes.txt"}));
 }
 
+using DateReadAheadSimulationTest = SimulationFixture;
+
+TEST_F(DateReadAheadSimulationTest, ManyFilesReadAheadListTheNamesTheRunGives) {
+    listMixedFiles(state, dir, 300);
+    messages(false);
+    // The search goes by the names the prefix step gave, not the listed ones.
+    state.commands.prefix = "x_";
+    state.commands.search = "x_f1";
+    state.commands.replace = "<taken>_";
+    SharedCountingDates counted;
+    state.fileDates = &counted;
+    const QStringList simulated = simulate(SimulationKind::Rename);
+    EXPECT_GT(counted.otherThreadReads(), 0) << "nothing was read ahead";
+    for (const QString name : {"f100.jpg", "f199.txt"}) EXPECT_EQ(counted.readsOf(name), 1) << name.toStdString();
+    for (const QString name : {"f000.jpg", "f099.jpg", "f200.jpg"}) EXPECT_EQ(counted.readsOf(name), 0) << name.toStdString();
+    EXPECT_EQ(simulated.value(100), "2024-06-05_00.jpg");
+    state.fileDates = &diskFileDates();
+    RenameRun(state);
+    EXPECT_EQ(listedNames().join(" | ").toStdString(), simulated.join(" | ").toStdString());
+}
+
 }  // namespace
 }  // namespace tv::test
