@@ -18,8 +18,6 @@ SplitPath splitPath(QStringView fullPath) {
     return {fullPath.first(slash + 1), fullPath.sliced(slash + 1)};
 }
 
-bool encodable(QStringView path) { return !path.contains(QChar(0)) && path.isValidUtf16(); }
-
 FsError encodePath(QStringView path, QByteArray& bytes) {
     if (path.contains(QChar(0)))
         return {FsInvalidName, QStringLiteral("The path holds a NUL character: %1").arg(path)};

@@ -23,8 +23,6 @@ SplitPath splitPath(QStringView fullPath);
 // The bytes of a path; fails (FsInvalidName) for a NUL or text that has no
 // exact UTF-8 form (a lone surrogate).
 FsError encodePath(QStringView path, QByteArray& bytes);
-// Whether encodePath gives path bytes, without making them.
-bool encodable(QStringView path);
 // The bytes up to and including the last "/", and how many they are.
 QByteArray folderOf(const QByteArray& pathBytes);
 qsizetype folderLength(const QByteArray& pathBytes);

@@ -256,8 +256,6 @@ bool RenameJournalFile::append(const QByteArray& bytes, bool durable) {
     return !durable || ::fdatasync(fd_) == 0;
 }
 
-bool RenameJournalFile::sync() { return fd_ >= 0 && ::fdatasync(fd_) == 0; }
-
 void RenameJournalFile::remove() {
     if (fd_ < 0) return;
     // Unlinked before the lock goes with the descriptor.

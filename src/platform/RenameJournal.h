@@ -64,9 +64,6 @@ public:
     // Appends bytes; with durable, returns only once they are on the disk
     // (fdatasync). False on any failure.
     bool append(const QByteArray& bytes, bool durable);
-    // Makes what was appended so far durable (fdatasync). Another thread
-    // may append meanwhile.
-    bool sync();
 
     // Closes and removes the file.
     void remove();

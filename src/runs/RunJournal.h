@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <QString>
@@ -20,13 +18,6 @@
 // first rename; a rename that differs from its block's row (a later Search#
 // candidate) gets a durable row of its own first. When the run ends, the
 // file goes: the journal object goes out of scope with the run.
-//
-// While the renames of one block are made, the next block is planned and
-// then written and made durable on a second thread, so the run seldom
-// waits for the disk. Its rows are of renames not made yet, as every row of
-// a block is before its renames: the undo of a cut run tells from the disk
-// which renames happened. A row that no longer holds is only marked so
-// once its block is in the file, so the mark always comes after the row.
 //
 // With an empty folder no file is kept. A journal that cannot be written (a
 // full or read-only disk) is dropped and the run goes on without one, as it
@@ -47,9 +38,6 @@ public:
     using Plan = std::function<std::optional<RunPaths>(std::size_t entry)>;
 
     explicit RunJournal(QString folder) : folder_(std::move(folder)) {}
-    ~RunJournal() { waitForNextBlock(); }
-    RunJournal(const RunJournal&) = delete;
-    RunJournal& operator=(const RunJournal&) = delete;
 
     // A new pass over entries entries; plan tells the rename of each.
     void beginPass(std::size_t entries, Plan plan);
@@ -62,54 +50,28 @@ public:
     void leftAlone(std::size_t entry);
 
     // The run has ended: the file goes (before the end steps report it).
-    void finish();
+    void finish() { file_.remove(); dropped_ = true; }
 
     // The file's path, while there is one.
     QString path() const { return file_.path(); }
 
 private:
-    struct Row {
-        std::size_t entry;
-        QString from;
-        QString to;
-    };
-    // Entries [start, end) of the pass and the target each one's row names
-    // (null: no row).
-    struct Block {
-        std::size_t start = 0;
-        std::size_t end = 0;
-        std::vector<QString> plannedTo;
-        bool holds(std::size_t entry) const { return entry >= start && entry < end; }
-    };
-
     bool writing() const { return !folder_.isEmpty() && !dropped_; }
-    // The size of the next block that starts at first.
-    Block nextBlock(std::size_t first);
     void writeBlock(std::size_t first, const QString& from, const QString& to);
-    void planNextBlock();
-    // Makes the block written ahead the current one when it holds entry;
-    // false when no block holds it.
-    bool reach(std::size_t entry);
-    // Waits for the block written ahead; drops the journal if it failed.
-    void waitForNextBlock();
-    void drop();
+    bool appendRow(QByteArray& out, std::size_t entry, const QString& from, const QString& to);
     bool put(const QByteArray& bytes, bool durable);
 
     QString folder_;
     RenameJournalFile file_;
-    std::mutex appending_;            // one append to the file at a time
     bool dropped_ = false;
     std::uint32_t pass_ = 0;
     Plan plan_;
     std::size_t entries_ = 0;
+    std::size_t blockStart_ = 0;
+    std::size_t blockEnd_ = 0;          // no block yet when equal to blockStart_
     std::size_t blockEntries_ = kFirstBlockEntries;   // of the next block
-    Block block_;                     // the block the renames are in
-    Block next_;                      // written ahead, while writer_ runs
-    std::thread writer_;
-    bool writerFailed_ = false;       // the writer's, read once it ended
-    QByteArray fromBytes_, toBytes_;  // a row's paths, kept for their room
-    QByteArray bytes_;                // the rows of a block, likewise
-    QByteArray nextBytes_;            // the writer's
+    std::vector<QString> plannedTo_;    // per entry of the block; null: no row
+    QByteArray fromBytes_, toBytes_;    // a row's paths, kept for their room
 };
 
 }  // namespace tv
