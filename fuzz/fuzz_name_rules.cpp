@@ -9,20 +9,16 @@
 #include <QList>
 #include <QString>
 
+#include "FuzzInput.h"
 #include "core/CommandSet.h"
 #include "runs/Passes.h"
 
-namespace {
-
-bool clean(const QString& text) { return text.isValidUtf16() && !text.contains(QChar(0)); }
-
-}  // namespace
+using tv::fuzz::clean;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Input: lines (split at "\n"): the name, the list position, then the
     // fields in the order below. A missing line leaves its field as it is.
-    const QList<QByteArray> lines =
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\n');
+    const QList<QByteArray> lines = tv::fuzz::inputLines(data, size);
     auto line = [&](qsizetype i) { return i < lines.size() ? QString::fromUtf8(lines[i]) : QString(); };
     const QString name = line(0);
     const std::uint64_t position = lines.size() > 1 ? lines[1].toULongLong() % 1000000 : 0;

@@ -11,19 +11,15 @@
 #include <QList>
 #include <QString>
 
+#include "FuzzInput.h"
 #include "core/PatternRule.h"
 
-namespace {
-
-bool clean(const QString& text) { return text.isValidUtf16() && !text.contains(QChar(0)); }
-
-}  // namespace
+using tv::fuzz::clean;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Input: lines (split at "\n"): the pattern, the replacement, the start
     // position, then one name per line.
-    const QList<QByteArray> lines =
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\n');
+    const QList<QByteArray> lines = tv::fuzz::inputLines(data, size);
     if (lines.size() < 4) return 0;
     tv::CommandSet set;
     // A pattern that backtracks without end is bounded here so a run stays

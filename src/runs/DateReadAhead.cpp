@@ -1,6 +1,14 @@
 #include "runs/DateReadAhead.h"
 
+#include "selection/PathText.h"
+
 namespace tv {
+
+EntryTimes readEntryTimes(FileDateSource& source, const QString& path, bool withTaken) {
+    if (!withTaken) return {source.modified(path), std::nullopt};
+    const FileDateSource::Both both = source.modifiedAndTaken(path);
+    return {both.modified, both.taken};
+}
 
 DateReadAhead::DateReadAhead(FileDateSource& source, std::vector<File> files, bool withTaken)
     : source_(source),
@@ -49,13 +57,7 @@ bool DateReadAhead::readNext() {
 void DateReadAhead::read(std::size_t entry) {
     const QString path = files_[entry].folder + files_[entry].name;
     try {
-        EntryTimes& times = results_[entry];
-        if (withTaken_) {
-            const FileDateSource::Both both = source_.modifiedAndTaken(path);
-            times = EntryTimes{both.modified, both.taken};
-        } else {
-            times = EntryTimes{source_.modified(path), std::nullopt};
-        }
+        results_[entry] = readEntryTimes(source_, path, withTaken_);
     } catch (...) {
         states_[entry].store(Pending, std::memory_order_release);
         throw;
@@ -65,9 +67,7 @@ void DateReadAhead::read(std::size_t entry) {
 }
 
 bool DateReadAhead::isPathOf(std::size_t entry, const QString& path) const {
-    const File& file = files_[entry];
-    return path.size() == file.folder.size() + file.name.size() && path.startsWith(file.folder) &&
-           path.endsWith(file.name);
+    return isFolderPlusName(path, files_[entry].folder, files_[entry].name);
 }
 
 std::optional<EntryTimes> DateReadAhead::take(std::size_t entry, const QString& path) {

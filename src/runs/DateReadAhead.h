@@ -31,6 +31,10 @@ struct EntryTimes {
     std::optional<LocalStamp> taken;  // read when first asked for
 };
 
+// Reads the times of the file at path through source: the date taken too
+// when withTaken, in one go.
+EntryTimes readEntryTimes(FileDateSource& source, const QString& path, bool withTaken);
+
 class DateReadAhead {
 public:
     // An entry to read: its file is folder + name. Null for an entry the

@@ -35,14 +35,7 @@ EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path, b
         std::optional<Times> read = readAhead_->take(entry, path);
         if (read && read->modified.isValid()) times = std::move(read);
     }
-    if (!times) {
-        if (withTaken) {
-            const FileDateSource::Both both = source_.modifiedAndTaken(path);
-            times = Times{both.modified, both.taken};
-        } else {
-            times = Times{source_.modified(path), std::nullopt};
-        }
-    }
+    if (!times) times = readEntryTimes(source_, path, withTaken);
     return *times;
 }
 

@@ -1,13 +1,13 @@
 #include "runs/UndoJournal.h"
 
+#include "selection/PathText.h"
+
 namespace tv {
 
 void UndoRows::push_back(const UndoRow& row) {
     const qsizetype slash = row.OldPath.lastIndexOf(QLatin1Char('/'));
     const QString folder = row.OldPath.left(slash + 1);
-    const bool inFolder = row.NewPath.size() == folder.size() + row.NewName.size() &&
-                          row.NewPath.startsWith(folder) && row.NewPath.endsWith(row.NewName);
-    if (!inFolder) others_[rows_.size()] = row;
+    if (!isFolderPlusName(row.NewPath, folder, row.NewName)) others_[rows_.size()] = row;
     rows_.push_back({folder, row.OldPath.mid(slash + 1), row.NewName});
 }
 

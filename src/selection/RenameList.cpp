@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include "selection/PathText.h"
+
 namespace tv {
 
 int folderDepth(const QString& path) { return static_cast<int>(path.count(QLatin1Char('/'))); }
@@ -116,10 +118,7 @@ bool RenameList::appendFile(const QString& folder, const QString& name, float wi
     std::vector<FileEntries::Stored>& entries = files_.entries_;
     freshTable();
     growTable(entries.size() + 1);
-    const std::uint32_t hash = hashOf(folder, name);
-    const std::size_t pos = findSlot(hash, folder, name);
-    if (table_[pos].entry != kEmpty) return false;
-    table_[pos] = Slot{hash, static_cast<std::uint32_t>(entries.size())};
+    if (!claimSlot(folder, name, entries.size())) return false;
     entries.push_back({folder, name, width});
     return true;
 }
@@ -139,11 +138,15 @@ void RenameList::freshTable() const {
     tableStale_ = false;
     std::fill(table_.begin(), table_.end(), Slot{});
     const std::vector<FileEntries::Stored>& entries = files_.entries_;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint32_t hash = hashOf(entries[i].folder, entries[i].name);
-        const std::size_t pos = findSlot(hash, entries[i].folder, entries[i].name);
-        if (table_[pos].entry == kEmpty) table_[pos] = Slot{hash, static_cast<std::uint32_t>(i)};
-    }
+    for (std::size_t i = 0; i < entries.size(); ++i) claimSlot(entries[i].folder, entries[i].name, i);
+}
+
+bool RenameList::claimSlot(const QString& folder, const QString& name, std::size_t entry) const {
+    const std::uint32_t hash = hashOf(folder, name);
+    const std::size_t pos = findSlot(hash, folder, name);
+    if (table_[pos].entry != kEmpty) return false;
+    table_[pos] = Slot{hash, static_cast<std::uint32_t>(entry)};
+    return true;
 }
 
 void RenameList::renameFile(std::size_t i, const QString& name) {
@@ -153,7 +156,7 @@ void RenameList::renameFile(std::size_t i, const QString& name) {
 void RenameList::replaceFile(std::size_t i, const QString& fullPath, const QString& name) {
     if (i >= files_.size()) return;
     const QString& folder = files_.entries_[i].folder;
-    if (fullPath.size() == folder.size() + name.size() && fullPath.startsWith(folder) && fullPath.endsWith(name)) {
+    if (isFolderPlusName(fullPath, folder, name)) {
         setFile(i, folder, name);
         return;
     }

@@ -136,6 +136,9 @@ private:
     // A run renames entry after entry: the table is brought up to date once,
     // when next looked at, rather than at every rename.
     void freshTable() const;
+    // Gives the path folder + name a slot for entry, unless an entry holds
+    // it already; returns whether it did.
+    bool claimSlot(const QString& folder, const QString& name, std::size_t entry) const;
     void eraseSlot(std::size_t slot);
     void setFile(std::size_t i, const QString& folder, const QString& name);
 
