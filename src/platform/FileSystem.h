@@ -85,6 +85,12 @@ public:
     // Renames inside one folder; never replaces an existing entry.
     virtual FsError RenamePath(const QString& oldPath, const QString& newPath) = 0;
 
+    // The same for oldName and newName in folder (ending in "/"), for a run
+    // that renames entry after entry of one folder.
+    virtual FsError RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
+        return RenamePath(folder + oldName, folder + newName);
+    }
+
     // Copies a file, atomically replacing a plain file at the target; refuses
     // a read-only, hidden or system target and never replaces a folder.
     virtual FsError CopyFile(const QString& source, const QString& target) = 0;

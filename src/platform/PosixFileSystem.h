@@ -48,6 +48,7 @@ public:
     FsError SetAttributes(const QString& path, std::uint32_t bits) override;
     FsError CheckNewPath(const QString& source, const QString& target) override;
     FsError RenamePath(const QString& oldPath, const QString& newPath) override;
+    FsError RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) override;
     FsError CopyFile(const QString& source, const QString& target) override;
     FsError CopyFileNoReplace(const QString& source, const QString& target) override;
     FsError FileLength(const QString& path, std::uint64_t& length) override;
@@ -115,6 +116,9 @@ private:
         FolderFacts facts;
     };
     FsError preparePair(const QString& source, const QString& target, PathPair& pair);
+    // RenameInFolder's folder as bytes, and room for its paths.
+    QString renameFolder_;
+    QByteArray renameFolderBytes_, renameName_, renameFrom_, renameTo_;
 
     // A rename that never replaces; falls back where the flag is refused.
     FsError moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText);

@@ -81,6 +81,34 @@ FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPa
     return e;
 }
 
+// The common case the short way: a plain name in a folder that tells names
+// apart by case, renamed at the first try. Anything else, a failure
+// included, goes the whole way through RenamePath, which knows every case
+// and its error; a refused rename changed nothing, so trying again is safe.
+FsError PosixFileSystem::RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
+    auto whole = [&] { return RenamePath(folder + oldName, folder + newName); };
+    if (!folder.endsWith(QLatin1Char('/')) || oldName.isEmpty() || oldName == QLatin1String(".") ||
+        oldName == QLatin1String("..") || oldName.contains(QLatin1Char('/')))
+        return whole();
+    if (folder != renameFolder_ || renameFolder_.isNull()) {
+        renameFolder_.clear();
+        if (encodePath(folder, renameFolderBytes_)) return whole();
+        renameFolder_ = folder;
+    }
+    auto pathOf = [&](const QString& name, QByteArray& path) {
+        if (encodePath(name, renameName_)) return false;
+        path.resize(0);
+        path.append(renameFolderBytes_).append(renameName_);
+        return true;
+    };
+    if (!pathOf(oldName, renameFrom_) || !pathOf(newName, renameTo_)) return whole();
+    const FolderFacts facts = folderFacts(folder, renameFrom_);
+    if (facts.caseInsensitive) return whole();
+    if (FsError e = posix::checkNewName(newName, renameName_.size(), facts.nameMax)) return e;
+    if (renameNoReplace(renameFrom_, renameTo_) == 0) return {};
+    return whole();
+}
+
 FsError PosixFileSystem::moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText) {
     int e = renameNoReplace(from, to);
     if (e == 0) return {};

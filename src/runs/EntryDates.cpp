@@ -39,6 +39,11 @@ EntryDates::Times& EntryDates::timesOf(std::size_t entry, const QString& path, b
     return *times;
 }
 
+bool EntryDates::fillsFields(Pass pass, const CommandSet& commands) {
+    QString CommandSet::*const text = fieldText(pass);
+    return text && dateFieldsIn(commands.*text).any();
+}
+
 const CommandSet* EntryDates::commandsFor(Pass pass, const CommandSet& commands, std::size_t entry,
                                           const QString& name, const QString& path,
                                           std::optional<CommandSet>& filled) {

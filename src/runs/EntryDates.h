@@ -35,6 +35,10 @@ public:
     const CommandSet* commandsFor(Pass pass, const CommandSet& commands, std::size_t entry, const QString& name,
                                   const QString& path, std::optional<CommandSet>& filled);
 
+    // Whether commandsFor may fill fields for pass: otherwise it gives
+    // commands itself for every entry and reads nothing.
+    static bool fillsFields(Pass pass, const CommandSet& commands);
+
     // While the returned object lives, the times pass will ask for are read
     // ahead on another thread, for the files as listed now (names: the
     // names the pass goes by, when they differ from the listed ones). It

@@ -1,3 +1,4 @@
+#include "runs/BlockPlanner.h"
 #include "runs/FolderPasses.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
@@ -36,8 +37,15 @@ public:
         if (!passConfirmed(s_, folderQuestion(pass, s_.commands), title)) return RunOutcome::Cancelled;
         s_.journal.rows.clear();   // folder renames cannot be undone
         const std::size_t n = s_.selection.renameList.folders().size();
-        runJournal_.beginPass(n, [this, pass](std::size_t j) { return plannedRename(pass, j); });
+        runJournal_.beginPass();
+        // A folder's rename changes the paths of the folders in it: the
+        // plan of a block is made when the run reaches it.
+        BlockPlanner planner(
+            n, [this, pass](PlannedBlock& block, const std::atomic<bool>&) { planBlock(pass, block); }, false);
         RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) {
+            bool fresh = false;
+            PlannedBlock& block = planner.blockFor(i, fresh);
+            if (fresh) runJournal_.blockReached(block);
             const qint64 before = *count;
             const RunOutcome result = renameFolder(pass, i);
             if (*count == before) runJournal_.leftAlone(i);
@@ -61,6 +69,12 @@ private:
         return RunPaths{path, rule.name};
     }
 
+    void planBlock(FolderPass pass, PlannedBlock& block) {
+        for (std::size_t j = block.start; j < block.end(); ++j)
+            if (const std::optional<RunPaths> planned = plannedRename(pass, j))
+                RunJournal::planRow(block, runJournal_.pass(), j, planned->from, planned->to, planned->to);
+    }
+
     RunOutcome renameFolder(FolderPass pass, std::size_t i) {
         const QString oldPath = s_.selection.renameList.folders()[i].path;
         const RuleResult rule = newFolderPath(pass, oldPath, s_.commands);
@@ -79,7 +93,7 @@ private:
                 s_.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
             return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
         }
-        runJournal_.aboutToRename(i, paths.from, paths.to);
+        runJournal_.aboutToRename(i, paths.from, paths.to, paths.to);
         if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
         ++*count;
         // Only the folder's own name changes on disk, whatever case the list

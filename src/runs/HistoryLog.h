@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -47,6 +48,12 @@ private:
 struct HistoryLog {
     HistoryLines lines;
 
+    // Room for more lines, grown once for a pass rather than step by step.
+    void reserveMore(std::size_t more) {
+        std::vector<HistoryLines::Stored>& lines = this->lines.lines_;
+        const std::size_t needed = lines.size() + more;
+        if (needed > lines.capacity()) lines.reserve(std::max(needed, lines.capacity() + lines.capacity() / 2));
+    }
     void appendRename(const QString& oldPath, const QString& newPath) {
         lines.lines_.push_back({QString(), oldPath, newPath, false});
     }

@@ -71,13 +71,17 @@ using NameVerdict = std::optional<RunOutcome>;
 // later candidate that builds a name already passed by would only meet the
 // same answer; with IncBy 0 every candidate builds the same name and a wide
 // range would retry for ever: such a candidate ends the entry.
+// first, when given, is the rule's first candidate, worked out before.
 template <typename Handle>
 RunOutcome forEachCandidate(Pass pass, const QString& name, const CommandSet& set, std::uint64_t position,
-                            const PassOptions& options, Handle&& handle) {
+                            const PassOptions& options, Handle&& handle, const SearchNumberResult* first = nullptr) {
     std::uint64_t candidate = 0;
     QSet<QString> passedBy;
+    SearchNumberResult applied;
     for (;;) {
-        const SearchNumberResult rule = applyPass(pass, name, set, position, options, candidate);
+        const bool given = candidate == 0 && first;
+        if (!given) applied = applyPass(pass, name, set, position, options, candidate);
+        const SearchNumberResult& rule = given ? *first : applied;
         if (rule.result.isSkip()) return RunOutcome::Continue;
         if (rule.result.isFailure()) return RunOutcome::Failed;
         const QString& newName = rule.result.name;

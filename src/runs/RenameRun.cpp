@@ -1,3 +1,4 @@
+#include "runs/BlockPlanner.h"
 #include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
@@ -52,7 +53,14 @@ public:
         return runGivenPasses(s_, s_.commands, passes, [this](Pass pass) { return runPass(pass); });
     }
 
-    const RunPaths& paths() const { return paths_; }
+    // The paths of the last candidate tried, which a failure message names.
+    const RunPaths& paths() {
+        if (!candidate_.folder.isNull()) {
+            paths_ = {candidate_.folder + candidate_.name, candidate_.folder + candidate_.newName};
+            candidate_ = {};
+        }
+        return paths_;
+    }
 
     // The run is over, however it ended: its journal goes.
     void finishJournal() { runJournal_.finish(); }
@@ -63,50 +71,84 @@ private:
         if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
         // A pass past its question ends what the previous one left to undo,
         // even when its numbers then turn out unreadable.
-        s_.journal.rows.clear();
-        if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
-
         const std::size_t n = s_.selection.renameList.files().size();
+        s_.journal.rows.clearForPass(n);
+        if (!passNumbersReadable(pass, s_.commands)) return RunOutcome::Failed;
+        s_.history.reserveMore(n);
+
         const auto readAhead = dates_.readAhead(pass, s_.commands, s_.selection.renameList.files());
-        runJournal_.beginPass(n, [this, pass](std::size_t j) { return plannedRename(pass, j); });
+        runJournal_.beginPass();
+        // Without date fields a rule reads nothing but the entry's name,
+        // which only the entry's own rename changes: the next block is
+        // planned on a second thread, and each entry's first candidate
+        // comes from the plan. With them, the dates read for the plan are
+        // kept for the rename, and the plan is made when its block is reached.
+        const bool planned = !EntryDates::fillsFields(pass, s_.commands);
+        BlockPlanner planner(
+            n, [this, pass, planned](PlannedBlock& block, const std::atomic<bool>& stop) {
+                planBlock(pass, planned, block, stop);
+            },
+            planned);
         return forEachEntry(s_.status, n, [&](std::size_t i) {
+            bool fresh = false;
+            PlannedBlock& block = planner.blockFor(i, fresh);
+            if (fresh) runJournal_.blockReached(block);
             renamedEntry_ = false;
-            const RunOutcome outcome = renameEntry(pass, wording, i);
+            const RunOutcome outcome =
+                renameEntry(pass, wording, i, planned ? &block.first[i - block.start] : nullptr);
             if (!renamedEntry_) runJournal_.leftAlone(i);
             return outcome;
         });
     }
 
-    // The rename entry j is to get in this pass, as far as its name tells:
-    // its first candidate, before any lookup or question.
-    std::optional<RunPaths> plannedRename(Pass pass, std::size_t j) {
-        const RenameEntry entry = s_.selection.renameList.files()[j];
-        std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, j, entry.name, entry.fullPath, filled);
-        if (!commands) return std::nullopt;
-        const SearchNumberResult rule = applyPass(pass, entry.name, *commands, j, Padding::ZeroPad);
-        if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == entry.name)) return std::nullopt;
-        return RunPaths{entry.fullPath, entry.folder + rule.result.name};
+    // The renames the entries of block are to get, as far as their names
+    // tell: each one's first candidate, before any lookup or question, and
+    // its journal row. With plain, the commands are the run's own for every
+    // entry and nothing but the block and the entries' names is touched.
+    void planBlock(Pass pass, bool plain, PlannedBlock& block, const std::atomic<bool>& stop) {
+        const FileEntries& files = s_.selection.renameList.files();
+        for (std::size_t k = 0; k < block.size; ++k) {
+            if (k % 256 == 0 && stop) return;
+            const std::size_t j = block.start + k;
+            const QString& name = files.name(j);
+            const QString& folder = files.folder(j);
+            std::optional<CommandSet> filled;
+            const CommandSet* commands =
+                plain ? &s_.commands : dates_.commandsFor(pass, s_.commands, j, name, folder + name, filled);
+            if (!commands) continue;
+            SearchNumberResult& rule = block.first[k];
+            rule = applyPass(pass, name, *commands, j, Padding::ZeroPad);
+            if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == name)) continue;
+            RunJournal::planRow(block, runJournal_.pass(), j, folder + name, folder + rule.result.name,
+                                rule.result.name);
+        }
     }
 
-    RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i) {
-        // A copy: the list entry is replaced below.
-        const RenameEntry entry = s_.selection.renameList.files()[i];
+    // first: the entry's first candidate, when planned.
+    RunOutcome renameEntry(Pass pass, const PassWording& wording, std::size_t i, const SearchNumberResult* first) {
+        // Copies: the list entry is replaced below.
+        const FileEntries& files = s_.selection.renameList.files();
+        const QString folder = files.folder(i);
+        const QString name = files.name(i);
         std::optional<CommandSet> filled;
-        const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
+        const CommandSet* commands =
+            first ? &s_.commands : dates_.commandsFor(pass, s_.commands, i, name, folder + name, filled);
         if (!commands) {
-            paths_ = {entry.fullPath, QString()};
+            candidate_ = {};
+            paths_ = {folder + name, QString()};
             return RunOutcome::Failed;
         }
-        return forEachCandidate(pass, entry.name, *commands, i, Padding::ZeroPad,
+        return forEachCandidate(pass, name, *commands, i, Padding::ZeroPad,
                                 [&](const QString& newName) -> NameVerdict {
             // A name the case rule leaves as it is needs no rename. Passed by
             // here, before any lookup: a dot-file reads as hidden, so the
             // target test would not see it and the rename onto itself would
             // fail, or the policy would ask about a file that does not change.
-            if (pass == Pass::Case && newName == entry.name) return RunOutcome::Continue;
-            // The entry's full path is its folder + its name.
-            paths_ = {entry.fullPath, entry.folder + newName};
+            if (pass == Pass::Case && newName == name) return RunOutcome::Continue;
+            // The entry's full path is its folder + its name, put together
+            // only where a lookup, a question, a message or a journal row
+            // needs it.
+            candidate_ = {folder, name, newName};
 
             if (!policyApplies()) {
                 // Nothing stands between the target test and the rename, and a
@@ -114,8 +156,9 @@ private:
                 // rename and leaves nothing changed. So rename first and look
                 // for the target only when refused; the outcome is the same,
                 // with one lookup less per entry.
-                runJournal_.aboutToRename(i, paths_.from, paths_.to);
-                if (s_.fs.RenamePath(paths_.from, paths_.to).ok()) return renamed(i, newName);
+                if (!runJournal_.holdsRow(i, newName))
+                    runJournal_.aboutToRename(i, paths().from, paths().to, newName);
+                if (s_.fs.RenameInFolder(folder, name, newName).ok()) return renamed(i, newName);
                 return target(newName) == TargetState::Taken ? passByTaken(pass, wording) : RunOutcome::Failed;
             }
             switch (target(newName)) {
@@ -124,23 +167,23 @@ private:
             case TargetState::Free: break;
             }
 
-            switch (applyAttributedPolicy(s_, paths_.from, paths_.from)) {
+            switch (applyAttributedPolicy(s_, paths().from, paths().from)) {
             case AttributedAnswer::Go: break;
             case AttributedAnswer::Failed: return RunOutcome::Failed;
             case AttributedAnswer::Cancel: return RunOutcome::Cancelled;
             case AttributedAnswer::PassBy: return std::nullopt;  // Search# tries the entry's next candidate
             }
-            runJournal_.aboutToRename(i, paths_.from, paths_.to);
-            if (s_.fs.RenamePath(paths_.from, paths_.to)) return RunOutcome::Failed;
+            runJournal_.aboutToRename(i, paths().from, paths().to, newName);
+            if (s_.fs.RenameInFolder(folder, name, newName)) return RunOutcome::Failed;
             return renamed(i, newName);
-        });
+        }, first);
     }
 
-    TargetState target(const QString& newName) { return fileTarget(s_.fs, paths_, newName); }
+    TargetState target(const QString& newName) { return fileTarget(s_.fs, paths(), newName); }
 
     RunOutcome passByTaken(Pass pass, const PassWording& wording) {
         if (pass == Pass::Case || !s_.prefs.messagesEnabled) return RunOutcome::Continue;
-        PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths_.to, "Skip File??"), wording.takenTitle,
+        PromptAnswer a = s_.prompt.ask(texts::fileAlreadyExists(paths().to, "Skip File??"), wording.takenTitle,
                                        PromptButtons::OkCancel);
         return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
     }
@@ -163,6 +206,9 @@ private:
 
     AppState& s_;
     RunPaths paths_;
+    struct Candidate {
+        QString folder, name, newName;
+    } candidate_;
     RunJournal runJournal_;
     bool renamedEntry_ = false;
     EntryDates dates_;

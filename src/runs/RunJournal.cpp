@@ -4,21 +4,16 @@
 
 namespace tv {
 
-void RunJournal::beginPass(std::size_t entries, Plan plan) {
+void RunJournal::beginPass() {
     ++pass_;
-    plan_ = std::move(plan);
-    entries_ = entries;
-    blockStart_ = blockEnd_ = 0;
-    blockEntries_ = kFirstBlockEntries;
-    plannedTo_.clear();
+    block_ = nullptr;
 }
 
-bool RunJournal::appendRow(QByteArray& out, std::size_t entry, const QString& from, const QString& to) {
-    // The bytes the rename gives the system; a path that has none cannot
-    // be renamed, so it needs no row.
-    if (posix::encodePath(from, fromBytes_) || posix::encodePath(to, toBytes_)) return false;
-    appendJournalRenameRow(out, pass_, entry, fromBytes_, toBytes_);
-    return true;
+void RunJournal::planRow(PlannedBlock& block, std::uint32_t pass, std::size_t entry, const QString& from,
+                         const QString& to, const QString& newName) {
+    if (posix::encodePath(from, block.fromBytes) || posix::encodePath(to, block.toBytes)) return;
+    appendJournalRenameRow(block.rows, pass, entry, block.fromBytes, block.toBytes);
+    if (block.holds(entry)) block.rowNames[entry - block.start] = newName;
 }
 
 bool RunJournal::put(const QByteArray& bytes, bool durable) {
@@ -34,36 +29,32 @@ bool RunJournal::put(const QByteArray& bytes, bool durable) {
     return true;
 }
 
-void RunJournal::writeBlock(std::size_t first, const QString& from, const QString& to) {
-    blockStart_ = first;
-    blockEnd_ = std::min(entries_, first + blockEntries_);
-    if (blockEnd_ <= first) blockEnd_ = first + 1;
-    blockEntries_ = std::min(2 * blockEntries_, kLargestBlockEntries);
-    plannedTo_.assign(blockEnd_ - blockStart_, QString());
-    QByteArray block;
-    if (appendRow(block, first, from, to)) plannedTo_[0] = to;
-    for (std::size_t j = first + 1; j < blockEnd_; ++j) {
-        const std::optional<RunPaths> planned = plan_ ? plan_(j) : std::nullopt;
-        if (planned && appendRow(block, j, planned->from, planned->to)) plannedTo_[j - first] = planned->to;
-    }
-    put(block, true);
+void RunJournal::blockReached(PlannedBlock& block) {
+    block_ = nullptr;
+    if (!writing()) return;
+    if (!block.rows.isEmpty() && !put(block.rows, true)) return;
+    block_ = &block;
 }
 
-void RunJournal::aboutToRename(std::size_t entry, const QString& from, const QString& to) {
-    if (!writing()) return;
-    if (entry < blockStart_ || entry >= blockEnd_) {
-        writeBlock(entry, from, to);
-        return;
-    }
-    QString& planned = plannedTo_[entry - blockStart_];
-    if (!planned.isNull() && planned == to) return;
-    QByteArray row;
-    if (appendRow(row, entry, from, to) && put(row, true)) planned = to;
+bool RunJournal::holdsRow(std::size_t entry, const QString& newName) const {
+    if (!writing()) return true;
+    if (!block_ || !block_->holds(entry)) return false;
+    const QString& planned = block_->rowNames[entry - block_->start];
+    return !planned.isNull() && planned == newName;
+}
+
+void RunJournal::aboutToRename(std::size_t entry, const QString& from, const QString& to, const QString& newName) {
+    if (holdsRow(entry, newName)) return;
+    QString* planned = block_ && block_->holds(entry) ? &block_->rowNames[entry - block_->start] : nullptr;
+    single_.rows.resize(0);
+    planRow(single_, pass_, entry, from, to, newName);
+    if (single_.rows.isEmpty() || !put(single_.rows, true)) return;
+    if (planned) *planned = newName;
 }
 
 void RunJournal::leftAlone(std::size_t entry) {
-    if (!writing() || entry < blockStart_ || entry >= blockEnd_) return;
-    QString& planned = plannedTo_[entry - blockStart_];
+    if (!writing() || !block_ || !block_->holds(entry)) return;
+    QString& planned = block_->rowNames[entry - block_->start];
     if (planned.isNull()) return;
     planned = QString();
     put(journalLeftAloneRow(pass_, entry), false);

@@ -29,6 +29,15 @@ public:
         std::vector<Stored>().swap(rows_);
         others_.clear();
     }
+    // Empties the rows for a pass of up to entries renames. The room of the
+    // last pass stays unless it is far more than this one needs: a run over
+    // as many files again writes into memory it has touched already.
+    void clearForPass(std::size_t entries) {
+        if (rows_.capacity() > 4 * entries + 4096) std::vector<Stored>().swap(rows_);
+        rows_.clear();
+        others_.clear();
+        rows_.reserve(entries);
+    }
     // The rename of oldName to newName in folder (ending in "/").
     void pushRename(const QString& folder, const QString& oldName, const QString& newName) {
         rows_.push_back({folder, oldName, newName});

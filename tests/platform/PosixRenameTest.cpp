@@ -46,7 +46,10 @@ TEST_F(PosixRename, NeverReplacesAndNeverLeavesTheFolder) {
         {"too long", tooLong, FsInvalidName},
         {"too long in bytes", tooLongInBytes, FsInvalidName},
     };
+    // A run renames by folder and names; both forms give the same outcome.
+    for (const bool inFolder : {false, true})
     for (const Case& c : cases) {
+        SCOPED_TRACE(inFolder ? "by folder and names" : "by paths");
         test::TempDir row;
         QString a = row.makeFile("a.txt", "A");
         row.makeFile("taken.txt", "T");
@@ -54,9 +57,14 @@ TEST_F(PosixRename, NeverReplacesAndNeverLeavesTheFolder) {
         row.makeFolder("folder");
         row.makeFolder("sub");
         const QStringList before = row.names();
-        FsError e = fs.RenamePath(a, row.folder() + c.newName);
+        FsError e = inFolder ? fs.RenameInFolder(row.folder(), "a.txt", c.newName)
+                             : fs.RenamePath(a, row.folder() + c.newName);
         EXPECT_EQ(e.code, c.code) << c.what << ": " << e.description.toStdString();
         EXPECT_FALSE(e.description.isEmpty() && c.code) << c.what;
+        if (inFolder && c.code) {
+            PosixFileSystem other;
+            EXPECT_EQ(e.description, other.RenamePath(a, row.folder() + c.newName).description) << c.what;
+        }
         if (c.code == 0) {
             EXPECT_FALSE(row.exists("a.txt")) << c.what;
             EXPECT_EQ(row.read(c.newName), QByteArray("A")) << c.what;
@@ -164,6 +172,46 @@ TEST_F(PosixRename, CaseOnlyRenameOnACaseInsensitiveFolder) {
     EXPECT_EQ(dir.names(), QStringList({"B.TXT", "a.txt", "b.txt"}));
     EXPECT_EQ(dir.read("B.TXT"), QByteArray("b"));
     EXPECT_EQ(dir.read("b.txt"), QByteArray("other"));
+}
+
+// The short way of a run's renames takes every turn the whole way takes:
+// a case-only rename where the folder folds case, a file system that refuses
+// the no-replace flag, and one folder after another with the same service.
+TEST_F(PosixRename, RenameInFolderTakesEveryTurnOfTheWholeWay) {
+    // Where the folder folds case, the new spelling goes through another name.
+    struct Folded : test::CaseInsensitiveFileSystem {
+        QList<QByteArray> targets;
+        int renameNoReplace(const QByteArray& from, const QByteArray& to) override {
+            targets << to;
+            return PosixFileSystem::renameNoReplace(from, to);
+        }
+    } folded;
+    dir.makeFile("A.TXT", "data");
+    ASSERT_TRUE(folded.RenameInFolder(dir.folder(), "A.TXT", "a.txt").ok());
+    EXPECT_EQ(dir.names(), QStringList({"a.txt"}));
+    EXPECT_EQ(folded.targets.size(), 2);
+
+    test::NoRenameFlagFileSystem nfs;
+    dir.makeFile("n.txt", "N");
+    ASSERT_TRUE(nfs.RenameInFolder(dir.folder(), "n.txt", "m.txt").ok());
+    EXPECT_EQ(dir.read("m.txt"), QByteArray("N"));
+
+    test::TempDir first, second;
+    first.makeFile("x", "1");
+    first.makeFile("c", "first");
+    second.makeFile("c", "second");
+    ASSERT_TRUE(fs.RenameInFolder(first.folder(), "x", "y").ok());
+    ASSERT_TRUE(fs.RenameInFolder(second.folder(), "c", "d").ok());
+    ASSERT_TRUE(fs.RenameInFolder(first.folder(), "y", "z").ok());
+    EXPECT_EQ(first.names(), QStringList({"c", "z"}));
+    EXPECT_EQ(first.read("z"), QByteArray("1"));
+    EXPECT_EQ(second.names(), QStringList({"d"}));
+    EXPECT_EQ(second.read("d"), QByteArray("second"));
+    // A folder without its "/" and an old name that is no plain name are
+    // refused as the paths would be.
+    EXPECT_EQ(fs.RenameInFolder(first.path(), "z", "w").code, ENOENT);
+    EXPECT_EQ(fs.RenameInFolder(first.folder(), "../z", "w").code, FsLeavesFolder);
+    EXPECT_EQ(first.names(), QStringList({"c", "z"}));
 }
 
 TEST_F(PosixRename, WhereRenameNoReplaceIsRefused) {

@@ -1,0 +1,92 @@
+#include "runs/BlockPlanner.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace tv {
+
+BlockPlanner::BlockPlanner(std::size_t entries, Plan plan, bool ahead) : entries_(entries), plan_(std::move(plan)) {
+    // A pass shorter than one block has nothing to plan ahead.
+    if (!ahead || entries <= kFirstBlockEntries) return;
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: every block is planned when it is reached.
+    }
+}
+
+BlockPlanner::~BlockPlanner() {
+    if (!worker_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void BlockPlanner::size(PlannedBlock& block, std::size_t start) {
+    block.start = start;
+    block.size = std::max<std::size_t>(1, std::min(nextSize_, entries_ > start ? entries_ - start : 0));
+    nextSize_ = std::min(2 * nextSize_, kLargestBlockEntries);
+    block.rowNames.assign(block.size, QString());
+    block.first.assign(block.size, SearchNumberResult{});
+    block.rows.resize(0);
+}
+
+void BlockPlanner::planHere(PlannedBlock& block, std::size_t start) {
+    size(block, start);
+    plan_(block, stop_);
+}
+
+PlannedBlock& BlockPlanner::blockFor(std::size_t i, bool& fresh) {
+    fresh = !haveCurrent_ || !current_.holds(i);
+    if (!fresh) return current_;
+    haveCurrent_ = true;
+    bool taken = false;
+    if (worker_.joinable()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (requested_) {
+            changed_.wait(lock, [this] { return done_; });
+            requested_ = done_ = false;
+            if (next_.holds(i)) {
+                std::swap(current_, next_);
+                taken = true;
+            }
+        }
+    }
+    if (!taken) planHere(current_, i);
+    requestNext();
+    return current_;
+}
+
+void BlockPlanner::requestNext() {
+    if (!worker_.joinable() || current_.end() >= entries_) return;
+    // Sized here, on the run's thread, so the block's memory comes from the
+    // run's heap and goes back to it.
+    size(next_, current_.end());
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        requested_ = true;
+        done_ = false;
+    }
+    changed_.notify_all();
+}
+
+void BlockPlanner::work() {
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [this] { return stop_ || (requested_ && !done_); });
+            if (stop_) return;
+        }
+        plan_(next_, stop_);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_all();
+    }
+}
+
+}  // namespace tv
