@@ -39,6 +39,38 @@ TEST_F(RenameRunTest, PrefixThenSuffixRenamesSixTimesAndJournalsTheLastPass) {
     EXPECT_EQ(state.selection.selectList.files[0].name, "AxB.txt");
 }
 
+// A run over several blocks of entries, each planned ahead on a second
+// thread, renaming through the real file service: every file gets its
+// name, the one whose new name is taken keeps its own, and Undo takes every
+// rename back.
+TEST_F(RenameRunTest, ARunOverSeveralPlannedBlocksRenamesEveryFileOnce) {
+    FreshRun run(real, status, simulation);
+    QStringList names, expected;
+    for (int i = 0; i < 3000; ++i) names << QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+    run.listFiles(names);
+    run.dir.makeFile("p_f1500.txt", "another file");
+    run.state.prefs.messagesEnabled = false;
+    run.state.commands.prefix = "p_";
+    RenameRun(run.state);
+    for (const QString& name : names) expected << (name == "f1500.txt" ? name : "p_" + name);
+    QStringList listed;
+    for (const RenameEntry& e : run.state.selection.renameList.files()) listed << e.name;
+    EXPECT_EQ(listed, expected);
+    QStringList onDisk = expected + QStringList{"p_f1500.txt"};
+    onDisk.sort();
+    EXPECT_EQ(run.dir.names(), onDisk);
+    EXPECT_EQ(run.dir.read("p_f0001.txt"), "f0001.txt");
+    EXPECT_EQ(status.statusText(), "2999 File(s) Renamed Successfully");
+    EXPECT_EQ(run.state.journal.rows.size(), 2999u);
+
+    run.prompt.then(A::Yes);
+    UndoLastRename(run.state);
+    QStringList before = names + QStringList{"p_f1500.txt"};
+    before.sort();
+    EXPECT_EQ(run.dir.names(), before);
+    EXPECT_EQ(status.statusText(), "2999 File(s) Renamed Seccessfully");
+}
+
 TEST_F(RenameRunTest, NoToOnePassStillRunsTheNext) {
     listFiles({"x.txt"});
     messages(true);
