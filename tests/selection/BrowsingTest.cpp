@@ -1,3 +1,6 @@
+#include <atomic>
+#include <iterator>
+
 #include "SelectionFixture.h"
 
 namespace tv::test {
@@ -101,6 +104,72 @@ TEST_F(Browsing, RefreshListsFilesByFilterHiddenAndSystemIncludedSortedByName) {
 
     sel.setFilter("*.doc;a*");
     EXPECT_EQ(selectFilePaths(), (QStringList{"/w/a.doc", "/w/A.txt"}));
+}
+
+// After a run the listing takes each file's name text and width from the
+// rename list entry a lookup of its path finds: the first of two entries
+// renamed to one path, never an entry of another folder, and only entries
+// the list holds, however the list is ordered.
+TEST_F(Browsing, ARelistingSharesNameAndWidthWithTheEntryALookupFinds) {
+    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) fs.file(QStringLiteral("/w/") + name);
+    RenameList& list = sel.renameList;
+    list.appendFile("/w/", "d.txt", 10);
+    list.appendFile("/w/", "a.txt", 20);
+    list.appendFile("/o/", "b.txt", 30);
+    list.appendFile("/w/", "c.txt", 40);
+    list.appendFile("/w/", "z.txt");
+    list.renameFile(4, "d.txt");  // renamed behind the list's back onto entry 0's path
+    list.setFileWidth(4, 50);
+    sel.selectedFolder = "/w";
+    sel.SelectFolder();
+
+    ASSERT_EQ(selectFilePaths(), (QStringList{"/w/a.txt", "/w/b.txt", "/w/c.txt", "/w/d.txt", "/w/e.txt"}));
+    const struct {
+        int entry;     // the rename list entry shared, or -1
+        float width;
+    } expected[] = {{1, 20}, {-1, 35}, {3, 40}, {0, 10}, {-1, 35}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const SelectFile& file = sel.selectList.files[i];
+        SCOPED_TRACE(file.name.toStdString());
+        EXPECT_EQ(file.width, expected[i].width);
+        if (expected[i].entry >= 0)
+            EXPECT_EQ(file.name.constData(), list.files().name(std::size_t(expected[i].entry)).constData());
+        else
+            EXPECT_EQ(list.findFile(file.folder, file.name), RenameList::npos);
+    }
+}
+
+// A large folder listed for the first time is measured on two threads: the
+// same widths and extent as measured on one, each name measured once.
+TEST_F(Browsing, ALargeFirstListingMeasuredOnTwoThreadsGivesTheOneThreadWidths) {
+    // Widths that differ by a fraction between names, so a width taken from
+    // the wrong name shows.
+    const auto width = [](const QString& text) { return 7.0 * double(text.size()) + 0.25 * (text.back().unicode() % 4); };
+    std::atomic<int> measuredThere = 0;
+    int measuredHere = 0;
+    Selection two(fs, status, prompt, prefs, [&](const QString& text) {
+        ++measuredHere;
+        return width(text);
+    });
+    two.setThreadMeasure([&]() -> WidthMeasure {
+        return [&](const QString& text) {
+            ++measuredThere;
+            return width(text);
+        };
+    });
+    const int count = 9000;
+    for (int i = 0; i < count; ++i) fs.file(QStringLiteral("/w/f%1").arg(i * 7919 % 100003));
+    fs.file("/w/" + QString(60, QChar('m')) + "1");
+    two.selectedFolder = "/w";
+    two.SelectFolder();
+
+    ASSERT_EQ(two.selectList.files.size(), std::size_t(count + 1));
+    for (const SelectFile& file : two.selectList.files)
+        ASSERT_EQ(file.width, float(width(file.name))) << file.name.toStdString();
+    EXPECT_EQ(two.view.fileSelectExtent,
+              horizontalExtentOf(two.selectList.files.size(), [&](std::size_t i) { return width(two.selectList.files[i].name); }));
+    EXPECT_GT(measuredThere, 0);
+    EXPECT_EQ(measuredHere + measuredThere, count + 1);
 }
 
 TEST_F(Browsing, TheFolderSelectExtentCarriesOnFromTheFileSelectList) {
