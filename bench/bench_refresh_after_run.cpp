@@ -55,15 +55,21 @@ int main() {
     s.selectedFolder = folder;
     s.listedFolder = folder;
     s.RefreshSelectLists();
+    for (const SelectFile& file : s.selectList.files) s.renameList.appendFile(file.folder, file.name);
     // The rename list as a run leaves it: every file, in the listing's
-    // order, under names the run made (not the listing's texts), measured.
-    for (const SelectFile& file : s.selectList.files)
-        s.renameList.appendFile(file.folder, QString(file.name.constData(), file.name.size()),
-                                float(7 * file.name.size()));
+    // order, given a name the run made (not the listing's text), measured.
+    const auto run = [&] {
+        for (std::size_t i = 0; i < s.renameList.files().size(); ++i) {
+            const QString& name = s.renameList.files().name(i);
+            s.renameList.renameFile(i, QString(name.constData(), name.size()));
+            s.renameList.setFileWidth(i, float(7 * name.size()));
+        }
+    };
 
     double walk = 1e300, after = 1e300;
     for (int i = 0; i < 9; ++i) {
         walk = std::min(walk, timeCWalk(folderBytes));
+        run();
         after = std::min(after, timeOnce([&] { s.RefreshSelectLists(); }));
     }
     if (s.selectList.files.size() != std::size_t(kFiles)) std::fprintf(stderr, "listed %zu\n", s.selectList.files.size());

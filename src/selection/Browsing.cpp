@@ -98,19 +98,40 @@ void Selection::RefreshSelectLists() {
 
 // The files a run just renamed are listed again: each takes the rename
 // list's text of its name, and its width when measured, so the two lists
-// hold one copy of the name and measure it once. The rename list mostly
-// holds the folder's files in the listing's order, so each lookup first
-// tries the entry after the one found last.
+// hold one copy of the name and measure it once.
 void Selection::shareRenameListNames() {
-    if (renameList.files().empty()) return;
-    std::size_t next = 0;
+    if (renameList.files().empty() || shareInListOrder()) return;
     for (SelectFile& file : selectList.files) {
-        const std::size_t i = renameList.findFile(next, file.folder, file.name);
+        const std::size_t i = renameList.findFile(file.folder, file.name);
         if (i == RenameList::npos) continue;
         file.name = renameList.files().name(i);
         file.width = renameList.files().width(i);
-        next = i + 1;
     }
+}
+
+// After a run over a whole folder the rename list holds the listed files in
+// the listing's order: one walk through both lists pairs them, and the
+// list's table of paths, stale after the run's renames, is not rebuilt for
+// it. The walk shares what the lookups would only where it pairs every
+// entry and no two listed names are equal (then no two entries share a
+// path, and a listed file left unpaired is in no entry); otherwise it
+// returns false, and the lookups go over every file again.
+bool Selection::shareInListOrder() {
+    const FileEntries& entries = renameList.files();
+    std::vector<SelectFile>& files = selectList.files;
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < files.size(); ++j) {
+        if (entries.size() - next > files.size() - j) return false;
+        SelectFile& file = files[j];
+        // Equal names lie side by side in the sorted listing.
+        if (j > 0 && file.name == files[j - 1].name) return false;
+        if (next < entries.size() && entries.name(next) == file.name && entries.folder(next) == file.folder) {
+            file.name = entries.name(next);
+            file.width = entries.width(next);
+            ++next;
+        }
+    }
+    return next == entries.size();
 }
 
 // The folder select list's extent carries on from the file select list's,

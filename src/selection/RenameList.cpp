@@ -100,15 +100,6 @@ std::size_t RenameList::findFile(const QString& folder, const QString& name) con
     return entry == kEmpty ? npos : entry;
 }
 
-std::size_t RenameList::findFile(std::size_t hint, const QString& folder, const QString& name) const {
-    freshTable();
-    if (uniquePaths_ && hint < files_.size()) {
-        const FileEntries::Stored& entry = files_.entries_[hint];
-        if (entry.name == name && entry.folder == folder) return hint;
-    }
-    return findFile(folder, name);
-}
-
 float RenameList::knownWidth(const QString& folder, const QString& name) const {
     const std::size_t i = findFile(folder, name);
     return i == npos ? -1 : files_.entries_[i].width;
@@ -147,9 +138,7 @@ void RenameList::freshTable() const {
     tableStale_ = false;
     std::fill(table_.begin(), table_.end(), Slot{});
     const std::vector<FileEntries::Stored>& entries = files_.entries_;
-    uniquePaths_ = true;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!claimSlot(entries[i].folder, entries[i].name, i)) uniquePaths_ = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) claimSlot(entries[i].folder, entries[i].name, i);
 }
 
 bool RenameList::claimSlot(const QString& folder, const QString& name, std::size_t entry) const {
@@ -191,7 +180,6 @@ void RenameList::clearFiles() {
     std::vector<FileEntries::Stored>().swap(files_.entries_);
     std::vector<Slot>().swap(table_);
     tableStale_ = false;
-    uniquePaths_ = true;
     hashedFolder_.clear();
 }
 // Folder order rule, depths compared as numbers, the list deepest first:

@@ -98,9 +98,6 @@ public:
     // The position of the entry with this folder and name, or npos.
     static constexpr std::size_t npos = std::size_t(-1);
     std::size_t findFile(const QString& folder, const QString& name) const;
-    // The same, trying entry hint first: a caller that walks the list's
-    // files in the list's order finds each without hashing it.
-    std::size_t findFile(std::size_t hint, const QString& folder, const QString& name) const;
     // The width kept for that entry's name, or negative.
     float knownWidth(const QString& folder, const QString& name) const;
     // Inserts by the folder order rule unless present; returns whether it
@@ -149,9 +146,6 @@ private:
     FileEntries files_;
     mutable std::vector<Slot> table_;
     mutable bool tableStale_ = false;
-    // No two entries share a path (they do only after renames behind the
-    // list's back), so an entry that matches is the one the table holds.
-    mutable bool uniquePaths_ = true;
     // The hash of the last folder seen: the files of one folder come in a row.
     mutable QString hashedFolder_;
     mutable std::uint32_t folderHash_ = 0;

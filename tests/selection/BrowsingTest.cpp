@@ -107,35 +107,56 @@ TEST_F(Browsing, RefreshListsFilesByFilterHiddenAndSystemIncludedSortedByName) {
 }
 
 // After a run the listing takes each file's name text and width from the
-// rename list entry a lookup of its path finds: the first of two entries
-// renamed to one path, never an entry of another folder, and only entries
-// the list holds, however the list is ordered.
+// rename list entry a lookup of its path finds, however the list is
+// ordered: the first of two entries renamed to one path, never an entry of
+// another folder or of a file not listed.
 TEST_F(Browsing, ARelistingSharesNameAndWidthWithTheEntryALookupFinds) {
-    for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}) fs.file(QStringLiteral("/w/") + name);
-    RenameList& list = sel.renameList;
-    list.appendFile("/w/", "d.txt", 10);
-    list.appendFile("/w/", "a.txt", 20);
-    list.appendFile("/o/", "b.txt", 30);
-    list.appendFile("/w/", "c.txt", 40);
-    list.appendFile("/w/", "z.txt");
-    list.renameFile(4, "d.txt");  // renamed behind the list's back onto entry 0's path
-    list.setFileWidth(4, 50);
-    sel.selectedFolder = "/w";
-    sel.SelectFolder();
-
-    ASSERT_EQ(selectFilePaths(), (QStringList{"/w/a.txt", "/w/b.txt", "/w/c.txt", "/w/d.txt", "/w/e.txt"}));
+    const QStringList listed{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+    struct Entry {
+        Entry(const char* f, const char* n, const char* r = "") : folder(f), name(n), renamedTo(r) {}
+        QString folder, name;
+        QString renamedTo;   // given by a rename behind the list's back
+    };
     const struct {
-        int entry;     // the rename list entry shared, or -1
-        float width;
-    } expected[] = {{1, 20}, {-1, 35}, {3, 40}, {0, 10}, {-1, 35}};
-    for (std::size_t i = 0; i < std::size(expected); ++i) {
-        const SelectFile& file = sel.selectList.files[i];
-        SCOPED_TRACE(file.name.toStdString());
-        EXPECT_EQ(file.width, expected[i].width);
-        if (expected[i].entry >= 0)
-            EXPECT_EQ(file.name.constData(), list.files().name(std::size_t(expected[i].entry)).constData());
-        else
-            EXPECT_EQ(list.findFile(file.folder, file.name), RenameList::npos);
+        const char* what;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"every file, in order", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "c.txt"}, {"/w/", "d.txt"}, {"/w/", "e.txt"}}},
+        {"some files, in order", {{"/w/", "b.txt"}, {"/w/", "d.txt"}}},
+        {"out of order", {{"/w/", "d.txt"}, {"/w/", "a.txt"}, {"/w/", "c.txt"}}},
+        {"out of order, an entry left over at the end", {{"/w/", "c.txt"}, {"/w/", "a.txt"}}},
+        {"another folder's file of a listed name", {{"/w/", "a.txt"}, {"/o/", "b.txt"}, {"/w/", "c.txt"}}},
+        {"a file not listed", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "f.txt"}}},
+        {"two entries on one path", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "z.txt", "b.txt"}, {"/w/", "c.txt"}}},
+        {"two entries on one path, all files paired",
+         {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "c.txt"}, {"/w/", "d.txt"}, {"/w/", "e.txt"}, {"/w/", "z.txt", "e.txt"}}},
+    };
+    for (const QString& name : listed) fs.file("/w/" + name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenameList& list = sel.renameList;
+        list.clearFiles();
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const Entry& e = c.entries[i];
+            // Texts of their own, as a run's names are.
+            list.appendFile(e.folder, QString(e.name.constData(), e.name.size()));
+            if (!e.renamedTo.isEmpty()) list.renameFile(i, QString(e.renamedTo.constData(), e.renamedTo.size()));
+            list.setFileWidth(i, float(100 + i));
+        }
+        sel.selectedFolder = sel.listedFolder = "/w";
+        sel.RefreshSelectLists();
+
+        ASSERT_EQ(sel.selectList.files.size(), std::size_t(listed.size()));
+        for (const SelectFile& file : sel.selectList.files) {
+            SCOPED_TRACE(file.name.toStdString());
+            const std::size_t entry = list.findFile(file.folder, file.name);
+            if (entry == RenameList::npos) {
+                EXPECT_EQ(file.width, float(7 * file.name.size()));
+                continue;
+            }
+            EXPECT_EQ(file.width, float(100 + entry));
+            EXPECT_EQ(file.name.constData(), list.files().name(entry).constData());
+        }
     }
 }
 
