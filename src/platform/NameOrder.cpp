@@ -70,8 +70,12 @@ void sortFrom(KeyedIt first, KeyedIt last, qsizetype from) {
     }
 }
 
+// The names lie wherever the listing put them: each text is asked for a
+// few names ahead, so the folding does not wait on memory name by name.
 void makeKeys(QString* names, Keyed* keyed, std::size_t count) {
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(names[i + kAhead].constData());
         keyed[i].head = Head(names[i], 0);
         keyed[i].name = std::move(names[i]);
     }

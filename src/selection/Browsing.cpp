@@ -119,9 +119,13 @@ void Selection::shareRenameListNames() {
 bool Selection::shareInListOrder() {
     const FileEntries& entries = renameList.files();
     std::vector<SelectFile>& files = selectList.files;
+    constexpr std::size_t kAhead = 8;
     std::size_t next = 0;
     for (std::size_t j = 0; j < files.size(); ++j) {
         if (entries.size() - next > files.size() - j) return false;
+        // The listed names lie in memory in the folder's order, not in
+        // this one: their texts are asked for ahead of the comparison.
+        if (j + kAhead < files.size()) __builtin_prefetch(files[j + kAhead].name.constData());
         SelectFile& file = files[j];
         // Equal names lie side by side in the sorted listing.
         if (j > 0 && file.name == files[j - 1].name) return false;
