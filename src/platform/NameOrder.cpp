@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace tv {
 
 namespace {
+
+// A unit as the comparison sees it: case-folded, but a surrogate as it is.
+// Most names are plain ASCII, whose only folding is A-Z to a-z.
+std::uint64_t foldedUnit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) return unsigned(u) - unsigned(u'A') < 26u ? u + 32u : u;
+    return c.isSurrogate() ? u : c.toCaseFolded().unicode();
+}
 
 // Sixteen units of a name from position from on, case-folded, packed into
 // numbers, so most comparisons of a large folder are settled without
@@ -21,13 +30,11 @@ namespace {
 struct Head {
     std::array<std::uint64_t, 4> words{};
 
+    Head() = default;
     Head(const QString& name, qsizetype from) {
         const qsizetype n = std::min<qsizetype>(name.size() - from, 16);
-        for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = name[from + i];
-            const std::uint64_t unit = c.isSurrogate() ? c.unicode() : c.toCaseFolded().unicode();
-            words[std::size_t(i / 4)] |= unit << (16 * (3 - (i % 4)));
-        }
+        const QChar* units = name.constData() + from;
+        for (qsizetype i = 0; i < n; ++i) words[std::size_t(i / 4)] |= foldedUnit(units[i]) << (16 * (3 - (i % 4)));
     }
 };
 
@@ -63,18 +70,72 @@ void sortFrom(KeyedIt first, KeyedIt last, qsizetype from) {
     }
 }
 
+// The names lie wherever the listing put them: each text is asked for a
+// few names ahead, so the folding does not wait on memory name by name.
+void makeKeys(QString* names, Keyed* keyed, std::size_t count) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(names[i + kAhead].constData());
+        keyed[i].head = Head(names[i], 0);
+        keyed[i].name = std::move(names[i]);
+    }
+}
+
+// From this many names on, a second thread takes half of the work: a
+// folder this large keeps the user waiting, and the machine has a spare
+// processor. Below it, starting the thread costs more than it saves.
+constexpr std::size_t kSecondThreadFrom = 16384;
+
+// Splits the names at the median of a sample of their first sixteen units:
+// everything before the split sorts before everything after it, and names
+// that tie on those units stay on one side, so the two sides can be sorted
+// apart and simply follow each other. Returns the split, or last where
+// nearly every name has the same beginning.
+KeyedIt splitAtMedian(KeyedIt first, KeyedIt last) {
+    const std::size_t count = std::size_t(last - first);
+    std::vector<std::array<std::uint64_t, 4>> sample;
+    constexpr std::size_t kSample = 255;
+    sample.reserve(kSample);
+    for (std::size_t i = 0; i < kSample; ++i) sample.push_back(first[std::ptrdiff_t(i * count / kSample)].head.words);
+    std::nth_element(sample.begin(), sample.begin() + kSample / 2, sample.end());
+    const auto pivot = sample[kSample / 2];
+    const KeyedIt split =
+        std::partition(first, last, [&pivot](const Keyed& k) { return k.head.words < pivot; });
+    // The median itself may hold most names; it then goes to the first side.
+    if (std::size_t(split - first) < count / 8) {
+        const KeyedIt upTo = std::partition(split, last, [&pivot](const Keyed& k) { return k.head.words == pivot; });
+        if (std::size_t(last - upTo) < count / 8) return last;
+        return upTo;
+    }
+    return split;
+}
+
+void sortRange(QString* names, std::size_t count) {
+    std::vector<Keyed> keyed(count);
+    if (count < kSecondThreadFrom) {
+        makeKeys(names, keyed.data(), count);
+        sortFrom(keyed.begin(), keyed.end(), 0);
+    } else {
+        const std::size_t half = count / 2;
+        {
+            std::jthread second([&] { makeKeys(names + half, keyed.data() + half, count - half); });
+            makeKeys(names, keyed.data(), half);
+        }
+        const KeyedIt split = splitAtMedian(keyed.begin(), keyed.end());
+        if (split == keyed.end()) {
+            sortFrom(keyed.begin(), keyed.end(), 0);
+        } else {
+            std::jthread second([&] { sortFrom(split, keyed.end(), 0); });
+            sortFrom(keyed.begin(), split, 0);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) names[i] = std::move(keyed[i].name);
+}
+
 }  // namespace
 
-void sortNamesIgnoringCase(QStringList& names) {
-    std::vector<Keyed> keyed;
-    keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (QString& name : names) {
-        Head head(name, 0);
-        keyed.push_back(Keyed{head, std::move(name)});
-    }
-    sortFrom(keyed.begin(), keyed.end(), 0);
-    names.clear();
-    for (Keyed& k : keyed) names.append(std::move(k.name));
-}
+void sortNamesIgnoringCase(QStringList& names) { sortRange(names.data(), std::size_t(names.size())); }
+
+void sortNamesIgnoringCase(std::vector<QString>& names) { sortRange(names.data(), names.size()); }
 
 }  // namespace tv

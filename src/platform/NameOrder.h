@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include <QString>
 #include <QStringList>
 
 namespace tv {
@@ -7,7 +10,9 @@ namespace tv {
 // Sorts names as the file listings order them: by name without regard to
 // case, names equal but for case in their exact order. The beginning of
 // each name is folded once instead of at every comparison, which is what a
-// folder of 100,000 files spends its time on.
+// folder of 100,000 files spends its time on; such a folder is sorted in
+// two halves on two threads.
 void sortNamesIgnoringCase(QStringList& names);
+void sortNamesIgnoringCase(std::vector<QString>& names);
 
 }  // namespace tv

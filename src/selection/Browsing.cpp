@@ -1,5 +1,8 @@
 #include "selection/Selection.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/Wildcard.h"
 #include "platform/NameOrder.h"
 #include "selection/PathText.h"
@@ -68,35 +71,36 @@ void Selection::RefreshSelectLists() {
     std::vector<DirEntry> entries;
     if (!fs_.ScanDirectory(listedFolder, QStringLiteral("*"), everything, false, entries).ok()) entries.clear();
     const Wildcard spec(filter);
-    QStringList names;
-    for (const DirEntry& entry : entries)
-        if (!(entry.bits & AttrFolder) && spec.matches(entry.name)) names.append(entry.name);
+    std::vector<QString> names;
+    names.reserve(entries.size());
+    for (DirEntry& entry : entries)
+        if (!(entry.bits & AttrFolder) && spec.matches(entry.name)) names.push_back(std::move(entry.name));
 
+    // The same folder's subfolders are among the entries already.
     if (withTrailingSlash(listedFolder) != folder &&
         !fs_.ScanDirectory(folder, QStringLiteral("*"), everything, false, entries).ok())
         entries.clear();
-    QStringList subfolders;
-    for (const DirEntry& entry : entries)
-        if (entry.bits & AttrFolder) subfolders.append(entry.name);
+    std::vector<QString> subfolders;
+    for (DirEntry& entry : entries)
+        if (entry.bits & AttrFolder) subfolders.push_back(std::move(entry.name));
     entries = {};
 
     sortNamesIgnoringCase(names);
-    selectList.files.reserve(static_cast<std::size_t>(names.size()));
-    for (const QString& name : names) selectList.files.push_back(SelectFile{name, folder, false});
+    selectList.files.reserve(names.size());
+    for (QString& name : names) selectList.files.push_back(SelectFile{std::move(name), folder, false});
+    names = {};
     shareRenameListNames();
     sortNamesIgnoringCase(subfolders);
-    selectList.folders.reserve(static_cast<std::size_t>(subfolders.size()));
+    selectList.folders.reserve(subfolders.size());
     for (const QString& name : subfolders) selectList.folders.push_back(tv::SelectFolder{folder + name, false});
     updateSelectListExtents();
 }
 
-// The folder select list's extent carries on from the file select list's,
-// so it is never the smaller of the two.
 // The files a run just renamed are listed again: each takes the rename
 // list's text of its name, and its width when measured, so the two lists
 // hold one copy of the name and measure it once.
 void Selection::shareRenameListNames() {
-    if (renameList.files().empty()) return;
+    if (renameList.files().empty() || shareInListOrder()) return;
     for (SelectFile& file : selectList.files) {
         const std::size_t i = renameList.findFile(file.folder, file.name);
         if (i == RenameList::npos) continue;
@@ -105,11 +109,59 @@ void Selection::shareRenameListNames() {
     }
 }
 
+// After a run over a whole folder the rename list holds the listed files in
+// the listing's order: one walk through both lists pairs them, and the
+// list's table of paths, stale after the run's renames, is not rebuilt for
+// it. The walk shares what the lookups would only where it pairs every
+// entry and no two listed names are equal (then no two entries share a
+// path, and a listed file left unpaired is in no entry); otherwise it
+// returns false, and the lookups go over every file again.
+bool Selection::shareInListOrder() {
+    const FileEntries& entries = renameList.files();
+    std::vector<SelectFile>& files = selectList.files;
+    constexpr std::size_t kAhead = 8;
+    std::size_t next = 0;
+    for (std::size_t j = 0; j < files.size(); ++j) {
+        if (entries.size() - next > files.size() - j) return false;
+        // The listed names lie in memory in the folder's order, not in
+        // this one: their texts are asked for ahead of the comparison.
+        if (j + kAhead < files.size()) __builtin_prefetch(files[j + kAhead].name.constData());
+        SelectFile& file = files[j];
+        // Equal names lie side by side in the sorted listing.
+        if (j > 0 && file.name == files[j - 1].name) return false;
+        if (next < entries.size() && entries.name(next) == file.name && entries.folder(next) == file.folder) {
+            file.name = entries.name(next);
+            file.width = entries.width(next);
+            ++next;
+        }
+    }
+    return next == entries.size();
+}
+
+// The folder select list's extent carries on from the file select list's,
+// so it is never the smaller of the two. A large folder listed for the
+// first time has its second half measured on a second thread while this
+// one measures the first half.
 void Selection::updateSelectListExtents() {
-    view.fileSelectExtent = horizontalExtentOf(selectList.files.size(), [&](std::size_t i) -> double {
-        SelectFile& file = selectList.files[i];
+    std::vector<SelectFile>& files = selectList.files;
+    constexpr std::size_t kSecondThreadFrom = 8192;
+    const std::size_t half = files.size() / 2;
+    std::vector<double> secondHalf;   // widths from half on; negative where known already
+    std::jthread second;
+    if (threadMeasure_ && files.size() >= kSecondThreadFrom &&
+        std::any_of(files.begin() + std::ptrdiff_t(half), files.end(), [](const SelectFile& f) { return f.width < 0; })) {
+        secondHalf.resize(files.size() - half);
+        second = std::jthread([&] {
+            const WidthMeasure measure = threadMeasure_();
+            for (std::size_t i = half; i < files.size(); ++i)
+                secondHalf[i - half] = files[i].width >= 0 ? -1.0 : measure(files[i].name);
+        });
+    }
+    view.fileSelectExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
+        if (i == half && second.joinable()) second.join();
+        SelectFile& file = files[i];
         if (file.width >= 0) return file.width;
-        const double width = measure_(file.name);
+        const double width = i >= half && !secondHalf.empty() ? secondHalf[i - half] : measure_(file.name);
         file.width = keptWidth(width);
         return width;
     });

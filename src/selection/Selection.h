@@ -137,6 +137,7 @@ private:
     QString& shownRenameTooltip();
     void updateSelectListExtents();
     void shareRenameListNames();
+    bool shareInListOrder();
     void addFiles(bool selectedOnly);
     void addFolders(bool selectedOnly);
     std::uint64_t findFilesInto(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,

@@ -46,5 +46,36 @@ TEST(NameOrder, NamesSharingLongBeginningsSortAsTheFullComparisonDoes) {
     EXPECT_EQ(sorted, sortedByDefinition(names));
 }
 
+// Large lists are sorted in two parts on two threads: split at a median
+// of their beginnings, with most names sharing the median's beginning, or
+// with every name sharing its first sixteen units (one part only).
+TEST(NameOrder, LargeListsSortAsTheFullComparisonDoes) {
+    const QStringList pieces{"IMG_", "img_", "0", "1", "a", "A", "ß", "ss", "Ä", ".jpg", ".JPG"};
+    const struct {
+        const char* what;
+        QString beginning;   // put in front of every name
+        int shareMedian;     // of every ten names, how many are the same sixteen units
+    } cases[] = {
+        {"varied beginnings", "", 0},
+        {"most names share the median's beginning", "", 8},
+        {"every name shares its first sixteen units", "2024-06-01_IMG_0001_", 0},
+    };
+    std::mt19937 random(11);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList names;
+        for (int i = 0; i < 40000; ++i) {
+            QString name = c.beginning;
+            if (int(random() % 10) < c.shareMedian) name += "0000000000000000";
+            const int count = 1 + int(random() % 8);
+            for (int p = 0; p < count; ++p) name += pieces[qsizetype(random() % pieces.size())];
+            names.append(name);
+        }
+        QStringList sorted = names;
+        sortNamesIgnoringCase(sorted);
+        ASSERT_EQ(sorted, sortedByDefinition(names));
+    }
+}
+
 }  // namespace
 }  // namespace tv

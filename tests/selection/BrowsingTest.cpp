@@ -1,3 +1,6 @@
+#include <atomic>
+#include <iterator>
+
 #include "SelectionFixture.h"
 
 namespace tv::test {
@@ -101,6 +104,93 @@ TEST_F(Browsing, RefreshListsFilesByFilterHiddenAndSystemIncludedSortedByName) {
 
     sel.setFilter("*.doc;a*");
     EXPECT_EQ(selectFilePaths(), (QStringList{"/w/a.doc", "/w/A.txt"}));
+}
+
+// After a run the listing takes each file's name text and width from the
+// rename list entry a lookup of its path finds, however the list is
+// ordered: the first of two entries renamed to one path, never an entry of
+// another folder or of a file not listed.
+TEST_F(Browsing, ARelistingSharesNameAndWidthWithTheEntryALookupFinds) {
+    const QStringList listed{"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+    struct Entry {
+        Entry(const char* f, const char* n, const char* r = "") : folder(f), name(n), renamedTo(r) {}
+        QString folder, name;
+        QString renamedTo;   // given by a rename behind the list's back
+    };
+    const struct {
+        const char* what;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"every file, in order", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "c.txt"}, {"/w/", "d.txt"}, {"/w/", "e.txt"}}},
+        {"some files, in order", {{"/w/", "b.txt"}, {"/w/", "d.txt"}}},
+        {"out of order", {{"/w/", "d.txt"}, {"/w/", "a.txt"}, {"/w/", "c.txt"}}},
+        {"out of order, an entry left over at the end", {{"/w/", "c.txt"}, {"/w/", "a.txt"}}},
+        {"another folder's file of a listed name", {{"/w/", "a.txt"}, {"/o/", "b.txt"}, {"/w/", "c.txt"}}},
+        {"a file not listed", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "f.txt"}}},
+        {"two entries on one path", {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "z.txt", "b.txt"}, {"/w/", "c.txt"}}},
+        {"two entries on one path, all files paired",
+         {{"/w/", "a.txt"}, {"/w/", "b.txt"}, {"/w/", "c.txt"}, {"/w/", "d.txt"}, {"/w/", "e.txt"}, {"/w/", "z.txt", "e.txt"}}},
+    };
+    for (const QString& name : listed) fs.file("/w/" + name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenameList& list = sel.renameList;
+        list.clearFiles();
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const Entry& e = c.entries[i];
+            // Texts of their own, as a run's names are.
+            list.appendFile(e.folder, QString(e.name.constData(), e.name.size()));
+            if (!e.renamedTo.isEmpty()) list.renameFile(i, QString(e.renamedTo.constData(), e.renamedTo.size()));
+            list.setFileWidth(i, float(100 + i));
+        }
+        sel.selectedFolder = sel.listedFolder = "/w";
+        sel.RefreshSelectLists();
+
+        ASSERT_EQ(sel.selectList.files.size(), std::size_t(listed.size()));
+        for (const SelectFile& file : sel.selectList.files) {
+            SCOPED_TRACE(file.name.toStdString());
+            const std::size_t entry = list.findFile(file.folder, file.name);
+            if (entry == RenameList::npos) {
+                EXPECT_EQ(file.width, float(7 * file.name.size()));
+                continue;
+            }
+            EXPECT_EQ(file.width, float(100 + entry));
+            EXPECT_EQ(file.name.constData(), list.files().name(entry).constData());
+        }
+    }
+}
+
+// A large folder listed for the first time is measured on two threads: the
+// same widths and extent as measured on one, each name measured once.
+TEST_F(Browsing, ALargeFirstListingMeasuredOnTwoThreadsGivesTheOneThreadWidths) {
+    // Widths that differ by a fraction between names, so a width taken from
+    // the wrong name shows.
+    const auto width = [](const QString& text) { return 7.0 * double(text.size()) + 0.25 * (text.back().unicode() % 4); };
+    std::atomic<int> measuredThere = 0;
+    int measuredHere = 0;
+    Selection two(fs, status, prompt, prefs, [&](const QString& text) {
+        ++measuredHere;
+        return width(text);
+    });
+    two.setThreadMeasure([&]() -> WidthMeasure {
+        return [&](const QString& text) {
+            ++measuredThere;
+            return width(text);
+        };
+    });
+    const int count = 9000;
+    for (int i = 0; i < count; ++i) fs.file(QStringLiteral("/w/f%1").arg(i * 7919 % 100003));
+    fs.file("/w/" + QString(60, QChar('m')) + "1");
+    two.selectedFolder = "/w";
+    two.SelectFolder();
+
+    ASSERT_EQ(two.selectList.files.size(), std::size_t(count + 1));
+    for (const SelectFile& file : two.selectList.files)
+        ASSERT_EQ(file.width, float(width(file.name))) << file.name.toStdString();
+    EXPECT_EQ(two.view.fileSelectExtent,
+              horizontalExtentOf(two.selectList.files.size(), [&](std::size_t i) { return width(two.selectList.files[i].name); }));
+    EXPECT_GT(measuredThere, 0);
+    EXPECT_EQ(measuredHere + measuredThere, count + 1);
 }
 
 TEST_F(Browsing, TheFolderSelectExtentCarriesOnFromTheFileSelectList) {

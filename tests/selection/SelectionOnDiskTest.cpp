@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,6 +153,31 @@ TEST_F(OnDisk, AFolderNamedInBytesThatAreNotUtf8CostsNoMoreThanItsOwnSubtree) {
     EXPECT_EQ(status.statusText(), "2 Files Found In 3 Folders   Total Size = 3 Bytes");
     EXPECT_EQ(selectFolderPaths().size(), 2);
     ::rmdir(bad.constData());  // the temporary folder cannot name it to remove it
+}
+
+// Two names that are not UTF-8 can be listed as one text. Two rename list
+// entries on that path (one renamed behind the list's back) still give both
+// listed files the first entry's name and width, as a lookup of the path does.
+TEST_F(OnDisk, TwoListedFilesOfOneShownNameShareTheFirstEntryOnThatPath) {
+    const QByteArray folder = QFile::encodeName(tmp.folder());
+    for (const char* name : {"bad\xfe.txt", "bad\xff.txt"}) {
+        const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const QString shown = QStringLiteral("bad\uFFFD.txt");
+    sel.renameList.appendFile(tmp.folder(), shown, 10);
+    sel.renameList.appendFile(tmp.folder(), "other.txt");
+    sel.renameList.renameFile(1, shown);
+    sel.renameList.setFileWidth(1, 20);
+    sel.selectedFolder = sel.listedFolder = tmp.path();
+    sel.RefreshSelectLists();
+    ASSERT_EQ(sel.selectList.files.size(), 2u);
+    for (const SelectFile& file : sel.selectList.files) {
+        EXPECT_EQ(file.name, shown);
+        EXPECT_EQ(file.width, 10);
+    }
+    for (const char* name : {"bad\xfe.txt", "bad\xff.txt"}) ::unlink((folder + name).constData());
 }
 
 TEST_F(OnDisk, AFolderWithoutPermissionsFailsForAnOrdinaryUser) {
