@@ -124,7 +124,6 @@ int main(int argc, char** argv) {
     const std::size_t end = heapInUse();
     const std::size_t historyLines = std::size_t(state.history.lines.size());
     state.history.lines.clear();
-    state.history.lines.squeeze();
     malloc_trim(0);
     const std::size_t endWithoutHistory = heapInUse();
 
