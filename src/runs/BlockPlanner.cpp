@@ -29,11 +29,6 @@ void BlockPlanner::size(PlannedBlock& block, std::size_t start) {
     block.start = start;
     block.size = std::max<std::size_t>(1, std::min(nextSize_, entries_ > start ? entries_ - start : 0));
     nextSize_ = std::min(2 * nextSize_, kLargestBlockEntries);
-}
-
-// Done by whichever thread plans the block: letting go of the last block's
-// names is a good part of the work.
-void BlockPlanner::clear(PlannedBlock& block) {
     block.rowNames.assign(block.size, QString());
     block.first.assign(block.size, SearchNumberResult{});
     block.rows.resize(0);
@@ -41,7 +36,6 @@ void BlockPlanner::clear(PlannedBlock& block) {
 
 void BlockPlanner::planHere(PlannedBlock& block, std::size_t start) {
     size(block, start);
-    clear(block);
     plan_(block, stop_);
 }
 
@@ -68,6 +62,8 @@ PlannedBlock& BlockPlanner::blockFor(std::size_t i, bool& fresh) {
 
 void BlockPlanner::requestNext() {
     if (!worker_.joinable() || current_.end() >= entries_) return;
+    // Sized here, on the run's thread, so the block's memory comes from the
+    // run's heap and goes back to it.
     size(next_, current_.end());
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -84,7 +80,6 @@ void BlockPlanner::work() {
             changed_.wait(lock, [this] { return stop_ || (requested_ && !done_); });
             if (stop_) return;
         }
-        clear(next_);
         plan_(next_, stop_);
         {
             std::lock_guard<std::mutex> lock(mutex_);

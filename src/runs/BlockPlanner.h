@@ -66,7 +66,6 @@ public:
 private:
     void planHere(PlannedBlock& block, std::size_t start);
     void size(PlannedBlock& block, std::size_t start);
-    static void clear(PlannedBlock& block);
     void requestNext();
     void work();
 
