@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUtil.h"
+#include "CWalk.h"
 #include "SelectionBench.h"
 #include "platform/PosixFileSystem.h"
 
@@ -22,21 +23,6 @@ namespace {
 
 using namespace tv;
 using namespace tv::bench;
-
-double timeCWalk(const QByteArray& folder) {
-    return timeOnce([&] {
-        DIR* dir = ::opendir(folder.constData());
-        if (!dir) return;
-        std::size_t files = 0;
-        while (dirent* d = ::readdir(dir)) {
-            struct stat st {};
-            if (d->d_name[0] == '.') continue;
-            if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) ++files;
-        }
-        ::closedir(dir);
-        if (files == 0) std::fprintf(stderr, "walked no files\n");
-    });
-}
 
 }  // namespace
 

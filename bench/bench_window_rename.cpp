@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include "BenchUtil.h"
+#include "CWalk.h"
 #include "SelectionBench.h"
 #include "app/ListModels.h"
 #include "app/MainWindow.h"
@@ -72,23 +73,6 @@ QByteArray fileName(int i) { return QByteArray("Photo_") + QByteArray::number(i)
 void makeFolder(const QByteArray& folder, int count) {
     ::mkdir(folder.constData(), 0755);
     for (int i = 0; i < count; ++i) tv::bench::touch(folder + '/' + fileName(i));
-}
-
-// Lists the folder as a plain C program would, reading each entry's
-// attributes with fstatat.
-double timeCWalk(const QByteArray& folder) {
-    return tv::bench::timeOnce([&] {
-        DIR* dir = ::opendir(folder.constData());
-        if (!dir) return;
-        std::size_t files = 0;
-        while (dirent* d = ::readdir(dir)) {
-            struct stat st {};
-            if (d->d_name[0] == '.') continue;
-            if (::fstatat(::dirfd(dir), d->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) ++files;
-        }
-        ::closedir(dir);
-        if (files == 0) std::fprintf(stderr, "walked no files\n");
-    });
 }
 
 // Adds prefix to every name of the folder, which carries oldPrefix now.
@@ -161,7 +145,7 @@ void runSize(const QString& root, int count, int rounds) {
     // Listing: the window chooses the folder and shows it.
     double walk = 1e300, listing = 1e300;
     for (int i = 0; i < 3; ++i) {
-        walk = std::min(walk, timeCWalk(ours));
+        walk = std::min(walk, tv::bench::timeCWalk(ours));
         state.selection.selectedFolder = QFile::decodeName(ours);
         state.selection.listedFolder.clear();
         listing = std::min(listing, tv::bench::timeOnce([&] {
