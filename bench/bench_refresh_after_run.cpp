@@ -19,12 +19,8 @@
 #include "SelectionBench.h"
 #include "platform/PosixFileSystem.h"
 
-namespace {
-
 using namespace tv;
 using namespace tv::bench;
-
-}  // namespace
 
 int main() {
     constexpr int kFiles = 100000;
