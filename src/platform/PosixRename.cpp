@@ -87,10 +87,9 @@ FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPa
 // and its error; a refused rename changed nothing, so trying again is safe.
 FsError PosixFileSystem::RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
     auto whole = [&] { return RenamePath(folder + oldName, folder + newName); };
-    if (!folder.endsWith(QLatin1Char('/')) || oldName.isEmpty() || oldName == QLatin1String(".") ||
-        oldName == QLatin1String("..") || oldName.contains(QLatin1Char('/')))
-        return whole();
-    if (folder != renameFolder_ || renameFolder_.isNull()) {
+    // The old name must be a plain name, as a new one must.
+    if (!folder.endsWith(QLatin1Char('/')) || posix::checkNewName(oldName, 0, 1)) return whole();
+    if (folder != renameFolder_) {
         renameFolder_.clear();
         if (encodePath(folder, renameFolderBytes_)) return whole();
         renameFolder_ = folder;

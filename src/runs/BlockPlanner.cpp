@@ -62,8 +62,9 @@ PlannedBlock& BlockPlanner::blockFor(std::size_t i, bool& fresh) {
 
 void BlockPlanner::requestNext() {
     if (!worker_.joinable() || current_.end() >= entries_) return;
-    // Sized here, on the run's thread, so the block's memory comes from the
-    // run's heap and goes back to it.
+    // Emptied here, on the run's thread: the other thread's core also
+    // measures the new names, and plans blocks twice the size of the one
+    // being renamed, so work given to it makes the renames wait.
     size(next_, current_.end());
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -36,27 +36,29 @@ void RunJournal::blockReached(PlannedBlock& block) {
     block_ = &block;
 }
 
+QString* RunJournal::rowNameOf(std::size_t entry) const {
+    return block_ && block_->holds(entry) ? &block_->rowNames[entry - block_->start] : nullptr;
+}
+
 bool RunJournal::holdsRow(std::size_t entry, const QString& newName) const {
     if (!writing()) return true;
-    if (!block_ || !block_->holds(entry)) return false;
-    const QString& planned = block_->rowNames[entry - block_->start];
-    return !planned.isNull() && planned == newName;
+    const QString* planned = rowNameOf(entry);
+    return planned && !planned->isNull() && *planned == newName;
 }
 
 void RunJournal::aboutToRename(std::size_t entry, const QString& from, const QString& to, const QString& newName) {
     if (holdsRow(entry, newName)) return;
-    QString* planned = block_ && block_->holds(entry) ? &block_->rowNames[entry - block_->start] : nullptr;
     single_.rows.resize(0);
     planRow(single_, pass_, entry, from, to, newName);
     if (single_.rows.isEmpty() || !put(single_.rows, true)) return;
-    if (planned) *planned = newName;
+    if (QString* planned = rowNameOf(entry)) *planned = newName;
 }
 
 void RunJournal::leftAlone(std::size_t entry) {
-    if (!writing() || !block_ || !block_->holds(entry)) return;
-    QString& planned = block_->rowNames[entry - block_->start];
-    if (planned.isNull()) return;
-    planned = QString();
+    if (!writing()) return;
+    QString* planned = rowNameOf(entry);
+    if (!planned || planned->isNull()) return;
+    *planned = QString();
     put(journalLeftAloneRow(pass_, entry), false);
 }
 

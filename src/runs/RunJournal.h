@@ -67,6 +67,9 @@ public:
 private:
     bool writing() const { return !folder_.isEmpty() && !dropped_; }
     bool put(const QByteArray& bytes, bool durable);
+    // The name entry's row in the block gives it (null: no row), or nullptr
+    // when the entry is not in the block.
+    QString* rowNameOf(std::size_t entry) const;
 
     QString folder_;
     RenameJournalFile file_;
