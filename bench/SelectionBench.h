@@ -61,7 +61,7 @@ public:
         paths.clear();
         return {};
     }
-    FsError ScanDirectory(const QString&, const QString&, std::uint32_t, bool, std::vector<DirEntry>& entries) override {
+    FsError ScanDirectory(const QString&, const QString&, std::uint32_t, bool, DirEntries& entries) override {
         entries.clear();
         return {};
     }

@@ -65,7 +65,7 @@ void BatchSettingsForm::changeDrive(const QString& text) {
     const QString root = withTrailingSlash(text);
     bool accessible = root.startsWith(QLatin1Char('/'));
     if (accessible) {
-        std::vector<DirEntry> entries;
+        DirEntries entries;
         accessible = fs_.ScanDirectory(root, QStringLiteral("*.*"), AttrFolder | AttrHidden | AttrSystem | AttrReadOnly,
                                        false, entries)
                          .ok() &&
@@ -113,7 +113,7 @@ void BatchSettingsForm::rebuildPreview() {
     filePreview.clear();
     folderPreview.clear();
     const QString folder = withTrailingSlash(previewFolder);
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     // Plain, read-only, archive and system files; hidden ones are left out.
     if (!previewFolder.isEmpty() && fs_.ScanDirectory(folder, QStringLiteral("*"), AttrSystem, false, entries).ok()) {
         const Wildcard spec(filter);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/LargeArrays.h"
+
 // The file service the runs, the lists and the search rely on. Paths are
 // full paths with "/" separators; folders given to listings may or may not
 // end in "/". Every failure comes back as an FsError with a number (errno,
@@ -49,6 +51,9 @@ struct DirEntry {
     std::uint32_t bits = 0;     // attribute bits (see ScanDirectory for which are filled)
     std::uint64_t length = 0;   // bytes, filled when asked for
 };
+
+// A listing: a large folder's may hold a million entries.
+using DirEntries = std::vector<DirEntry, LargeArrayAllocator<DirEntry>>;
 
 class FileSystem {
 public:
@@ -122,7 +127,7 @@ public:
     // length is filled for files when wantLength. A listing that fails
     // part way leaves in entries what was read before the failure.
     virtual FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
-                                  bool wantLength, std::vector<DirEntry>& entries) = 0;
+                                  bool wantLength, DirEntries& entries) = 0;
 
     // Mount points of the mounted file systems, "/" first, pseudo file systems left out.
     virtual QStringList ListDrives() = 0;

@@ -1,5 +1,7 @@
 #include "platform/NameOrder.h"
 
+#include "platform/LargeArrays.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -43,7 +45,8 @@ struct Keyed {
     QString name;
 };
 
-using KeyedIt = std::vector<Keyed>::iterator;
+using KeyedArray = std::vector<Keyed, LargeArrayAllocator<Keyed>>;
+using KeyedIt = KeyedArray::iterator;
 
 // Sorts [first, last), whose names tie on their units before from, by the
 // units from from on.
@@ -111,7 +114,7 @@ KeyedIt splitAtMedian(KeyedIt first, KeyedIt last) {
 }
 
 void sortRange(QString* names, std::size_t count) {
-    std::vector<Keyed> keyed(count);
+    KeyedArray keyed(count);
     if (count < kSecondThreadFrom) {
         makeKeys(names, keyed.data(), count);
         sortFrom(keyed.begin(), keyed.end(), 0);
@@ -137,5 +140,7 @@ void sortRange(QString* names, std::size_t count) {
 void sortNamesIgnoringCase(QStringList& names) { sortRange(names.data(), std::size_t(names.size())); }
 
 void sortNamesIgnoringCase(std::vector<QString>& names) { sortRange(names.data(), names.size()); }
+
+void sortNamesIgnoringCase(std::span<QString> names) { sortRange(names.data(), names.size()); }
 
 }  // namespace tv

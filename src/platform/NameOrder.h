@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <QString>
@@ -14,5 +15,6 @@ namespace tv {
 // two halves on two threads.
 void sortNamesIgnoringCase(QStringList& names);
 void sortNamesIgnoringCase(std::vector<QString>& names);
+void sortNamesIgnoringCase(std::span<QString> names);
 
 }  // namespace tv

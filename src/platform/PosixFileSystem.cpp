@@ -296,7 +296,7 @@ FsError PosixFileSystem::FileLength(const QString& path, std::uint64_t& length) 
 // ---- listings -------------------------------------------------------------------
 
 FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                              std::vector<DirEntry>& entries) {
+                              DirEntries& entries) {
     entries.clear();
     const QString folderText = withSlash(folder);
     QByteArray folderBytes;
@@ -360,14 +360,14 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
 }
 
 FsError PosixFileSystem::ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit,
-                                       bool wantLength, std::vector<DirEntry>& entries) {
+                                       bool wantLength, DirEntries& entries) {
     return scan(folder, pattern, admit, wantLength, entries);
 }
 
 FsError PosixFileSystem::ListFiles(const QString& folder, const QString& patterns, bool includeHidden,
                                    QStringList& names) {
     names.clear();
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     // Only hidden files depend on the caller; system files are always listed.
     if (FsError e = scan(folder, patterns, includeHidden ? AttrHidden | AttrSystem : AttrSystem, false, entries))
         return e;
@@ -378,7 +378,7 @@ FsError PosixFileSystem::ListFiles(const QString& folder, const QString& pattern
 
 FsError PosixFileSystem::ListSubfolders(const QString& folder, QStringList& paths) {
     paths.clear();
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     if (FsError e = scan(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false, entries)) return e;
     for (DirEntry& entry : entries)
         if (entry.bits & AttrFolder) paths.append(std::move(entry.name));

@@ -55,7 +55,7 @@ public:
     FsError ListFiles(const QString& folder, const QString& patterns, bool includeHidden, QStringList& names) override;
     FsError ListSubfolders(const QString& folder, QStringList& paths) override;
     FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                          std::vector<DirEntry>& entries) override;
+                          DirEntries& entries) override;
     QStringList ListDrives() override;
 
 protected:
@@ -131,7 +131,7 @@ private:
     FsError copy(const QString& source, const QString& target, bool replace);
 
     FsError scan(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                 std::vector<DirEntry>& entries);
+                 DirEntries& entries);
 
     mode_t umask_ = 022;
     unsigned temporaryCounter_ = 0;

@@ -5,9 +5,23 @@
 
 namespace tv {
 
+namespace {
+
+// Room for the largest block the pass will plan, taken at once: the blocks
+// then grow into memory that is there, rather than moving as they double.
+void reserveFor(PlannedBlock& block, std::size_t entries) {
+    const std::size_t largest = std::min(entries, BlockPlanner::kLargestBlockEntries);
+    block.rowNames.reserve(largest);
+    block.first.reserve(largest);
+}
+
+}  // namespace
+
 BlockPlanner::BlockPlanner(std::size_t entries, Plan plan, bool ahead) : entries_(entries), plan_(std::move(plan)) {
+    reserveFor(current_, entries);
     // A pass shorter than one block has nothing to plan ahead.
     if (!ahead || entries <= kFirstBlockEntries) return;
+    reserveFor(next_, entries);
     try {
         worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "core/NumberRules.h"
+#include "platform/LargeArrays.h"
 
 // A pass's renames, planned a block of entries at a time before the block's
 // first rename: the journal rows the block needs on the disk first, and
@@ -26,9 +27,9 @@ struct PlannedBlock {
     std::size_t size = 0;
     // Per entry: what its journal row names as its new name or path, or null
     // when the block has no row for it.
-    std::vector<QString> rowNames;
+    std::vector<QString, LargeArrayAllocator<QString>> rowNames;
     // Per entry, where the planner gives it: the rule's first candidate.
-    std::vector<SearchNumberResult> first;
+    std::vector<SearchNumberResult, LargeArrayAllocator<SearchNumberResult>> first;
     // The block's journal rows, to be made durable before its first rename.
     QByteArray rows;
     // Room for a row's paths, kept from row to row.

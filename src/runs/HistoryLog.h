@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "core/IndexIterator.h"
+#include "platform/LargeArrays.h"
 
 namespace tv {
 
@@ -19,7 +20,7 @@ class HistoryLines {
 public:
     qsizetype size() const { return qsizetype(lines_.size()); }
     bool isEmpty() const { return lines_.empty(); }
-    void clear() { std::vector<Stored>().swap(lines_); }
+    void clear() { Lines().swap(lines_); }
     QString operator[](qsizetype i) const;
     QString at(qsizetype i) const { return (*this)[i]; }
     QString last() const { return (*this)[size() - 1]; }
@@ -40,7 +41,8 @@ private:
         QString to;
         bool copy = false;
     };
-    std::vector<Stored> lines_;
+    using Lines = std::vector<Stored, LargeArrayAllocator<Stored>>;
+    Lines lines_;
 };
 
 // One line per rename ("   Renamed To   ") or copy ("   Copied As   ") of
@@ -50,7 +52,7 @@ struct HistoryLog {
 
     // Room for more lines, grown once for a pass rather than step by step.
     void reserveMore(std::size_t more) {
-        std::vector<HistoryLines::Stored>& lines = this->lines.lines_;
+        auto& lines = this->lines.lines_;
         const std::size_t needed = lines.size() + more;
         if (needed > lines.capacity()) lines.reserve(std::max(needed, lines.capacity() + lines.capacity() / 2));
     }

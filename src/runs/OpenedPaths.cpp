@@ -23,7 +23,7 @@ std::optional<std::uint32_t> undecodableAttributes(FileSystem& fs, const QString
     if (!name.contains(QChar::ReplacementCharacter)) return std::nullopt;
     QString folder = parentFolder(path);
     if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     if (!fs.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AttrSystem, false, entries).ok())
         return std::nullopt;
     std::optional<std::uint32_t> found;

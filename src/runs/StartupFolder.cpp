@@ -56,7 +56,7 @@ QString startFolder(AppState& state, const QString& home) {
     if (!home.startsWith(QLatin1Char('/'))) return root;
     // Whether it can be listed; folders only and no stored marks, so that a
     // large home folder costs little more than reading its names.
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     const std::uint32_t cheap = AdmitFoldersOnly | AttrFolder | AttrHidden | AttrSystem;
     if (!state.fs.ScanDirectory(withTrailingSlash(home), QStringLiteral("*"), cheap, false, entries).ok())
         return root;

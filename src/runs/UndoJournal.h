@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "core/IndexIterator.h"
+#include "platform/LargeArrays.h"
 
 namespace tv {
 
@@ -26,14 +27,14 @@ public:
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }
     void clear() {
-        std::vector<Stored>().swap(rows_);
+        Rows().swap(rows_);
         others_.clear();
     }
     // Empties the rows for a pass of up to entries renames. The room of the
     // last pass stays unless it is far more than this one needs: a run over
     // as many files again writes into memory it has touched already.
     void clearForPass(std::size_t entries) {
-        if (rows_.capacity() > 4 * entries + 4096) std::vector<Stored>().swap(rows_);
+        if (rows_.capacity() > 4 * entries + 4096) Rows().swap(rows_);
         rows_.clear();
         others_.clear();
         rows_.reserve(entries);
@@ -56,7 +57,8 @@ private:
         QString oldName;
         QString newName;
     };
-    std::vector<Stored> rows_;
+    using Rows = std::vector<Stored, LargeArrayAllocator<Stored>>;
+    Rows rows_;
     // Rows whose new path is not their folder and new name, as given.
     std::map<std::size_t, UndoRow> others_;
 };

@@ -5,27 +5,34 @@
 namespace tv {
 
 BackgroundWidths::BackgroundWidths(WidthMeasureMaker maker)
-    : thread_([this, maker = std::move(maker)]() mutable { work(std::move(maker)); }) {
-    batch_.reserve(kBatch);
-}
+    : thread_([this, maker = std::move(maker)]() mutable { work(std::move(maker)); }) {}
 
 BackgroundWidths::~BackgroundWidths() {
     if (thread_.joinable()) finish([](const Measured&) {});
 }
 
 void BackgroundWidths::add(std::size_t entry, const QString& name) {
-    batch_.push_back(Measured{entry, name, 0.0});
-    if (batch_.size() >= kBatch) handOver();
+    if (chunks_.empty() || chunks_.back()->size() == kChunk) {
+        handOver();
+        chunks_.push_back(std::make_unique<Chunk>());
+        chunks_.back()->reserve(kChunk);
+        handedOver_ = 0;
+    }
+    Chunk& chunk = *chunks_.back();
+    chunk.push_back(Measured{entry, name, 0.0});
+    if (chunk.size() - handedOver_ >= kBatch) handOver();
 }
 
 void BackgroundWidths::handOver() {
-    if (batch_.empty()) return;
+    if (chunks_.empty()) return;
+    Chunk& chunk = *chunks_.back();
+    if (chunk.size() == handedOver_) return;
+    const Stretch stretch{chunk.data() + handedOver_, chunk.size() - handedOver_};
+    handedOver_ = chunk.size();
     {
         const std::lock_guard lock(mutex_);
-        queued_.push_back(std::move(batch_));
+        queued_.push_back(stretch);
     }
-    batch_ = Batch();
-    batch_.reserve(kBatch);
     wake_.notify_one();
 }
 
@@ -38,14 +45,14 @@ void BackgroundWidths::finish(const std::function<void(const Measured&)>& each) 
     }
     wake_.notify_one();
     thread_.join();
-    for (const Batch& batch : measured_)
-        for (const Measured& m : batch) each(m);
-    measured_.clear();
+    for (const auto& chunk : chunks_)
+        for (const Measured& m : *chunk) each(m);
+    chunks_.clear();
 }
 
 void BackgroundWidths::work(WidthMeasureMaker maker) {
     const WidthMeasure measure = maker();
-    std::vector<Batch> taken;
+    std::vector<Stretch> taken;
     for (;;) {
         {
             std::unique_lock lock(mutex_);
@@ -53,10 +60,8 @@ void BackgroundWidths::work(WidthMeasureMaker maker) {
             if (queued_.empty()) return;  // done, and nothing left
             taken.swap(queued_);
         }
-        for (Batch& batch : taken) {
-            for (Measured& m : batch) m.width = measure(m.name);
-            measured_.push_back(std::move(batch));
-        }
+        for (const Stretch& stretch : taken)
+            for (std::size_t k = 0; k < stretch.count; ++k) stretch.first[k].width = measure(stretch.first[k].name);
         taken.clear();
     }
 }

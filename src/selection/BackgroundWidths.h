@@ -3,12 +3,14 @@
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include <QString>
 
+#include "platform/LargeArrays.h"
 #include "selection/HorizontalExtent.h"
 
 namespace tv {
@@ -44,21 +46,26 @@ public:
     void finish(const std::function<void(const Measured&)>& each);
 
 private:
-    using Batch = std::vector<Measured>;
+    // The names are written into chunks that never move, and handed over
+    // as stretches of a chunk: the thread fills in the widths where they
+    // lie, and a run over many files does not take memory batch by batch.
     static constexpr std::size_t kBatch = 512;
+    static constexpr std::size_t kChunk = 32768;
+    using Chunk = std::vector<Measured, LargeArrayAllocator<Measured>>;
+    struct Stretch {
+        Measured* first;
+        std::size_t count;
+    };
 
     void handOver();
     void work(WidthMeasureMaker maker);
 
-    // The batches are made here and only filled in by the thread: memory
-    // the thread takes from its own heap stays held by the process after
-    // the thread has ended.
-    Batch batch_;                 // the caller's, not yet handed over
+    std::vector<std::unique_ptr<Chunk>> chunks_;  // the caller's; the thread writes only widths
+    std::size_t handedOver_ = 0;                  // of the last chunk
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Batch> queued_;   // handed over, under mutex_
-    bool done_ = false;           // under mutex_
-    std::vector<Batch> measured_;     // the thread's until it has ended
+    std::vector<Stretch> queued_;  // handed over, under mutex_
+    bool done_ = false;            // under mutex_
     std::thread thread_;
 };
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <thread>
 
-#include "platform/Wildcard.h"
+#include "platform/LargeArrays.h"
 #include "platform/NameOrder.h"
+#include "platform/Wildcard.h"
 #include "selection/PathText.h"
 
 namespace tv {
@@ -46,7 +47,7 @@ void Selection::ChangeDrive(const QString& drive) {
 // admitted, finds at least one entry; an empty root counts as unavailable.
 bool Selection::DriveIsAvailable(const QString& root) {
     if (!root.startsWith(QLatin1Char('/'))) return false;
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     FsError error = fs_.ScanDirectory(withTrailingSlash(root), QStringLiteral("*.*"),
                                       AttrFolder | AttrHidden | AttrSystem | AttrReadOnly, false, entries);
     return error.ok() && !entries.empty();
@@ -68,10 +69,10 @@ void Selection::RefreshSelectLists() {
 
     // A folder that cannot be listed simply shows nothing.
     const std::uint32_t everything = AttrFolder | AttrHidden | AttrSystem;
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     if (!fs_.ScanDirectory(listedFolder, QStringLiteral("*"), everything, false, entries).ok()) entries.clear();
     const Wildcard spec(filter);
-    std::vector<QString> names;
+    std::vector<QString, LargeArrayAllocator<QString>> names;
     names.reserve(entries.size());
     for (DirEntry& entry : entries)
         if (!(entry.bits & AttrFolder) && spec.matches(entry.name)) names.push_back(std::move(entry.name));
@@ -85,7 +86,7 @@ void Selection::RefreshSelectLists() {
         if (entry.bits & AttrFolder) subfolders.push_back(std::move(entry.name));
     entries = {};
 
-    sortNamesIgnoringCase(names);
+    sortNamesIgnoringCase(std::span<QString>(names));
     selectList.files.reserve(names.size());
     for (QString& name : names) selectList.files.push_back(SelectFile{std::move(name), folder, false});
     names = {};

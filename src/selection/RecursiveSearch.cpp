@@ -82,7 +82,7 @@ std::uint64_t Selection::findFilesInto(const QString& path, const QString& Searc
     // A listing that fails part way (a share dropping, an I/O error) still
     // gives the entries read before; they are added and counted, and only
     // then is the failure reported.
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     const FsError folderError =
         fs_.ScanDirectory(folder, QStringLiteral("*"), AttrFolder | AttrHidden | AdmitFoldersOnly, false, entries);
     QStringList subfolders;

@@ -42,7 +42,7 @@ protected:
 
     // Names (sorted for comparison) a scan admits.
     QStringList scanned(std::uint32_t admit, const QString& pattern = "*.*") {
-        std::vector<DirEntry> entries;
+        DirEntries entries;
         FsError e = fs.ScanDirectory(dir.folder(), pattern, admit, false, entries);
         EXPECT_TRUE(e.ok()) << e.description.toStdString();
         QStringList names;
@@ -136,7 +136,7 @@ TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
     // Scanning 100,000 files must not read an attribute per file when the
     // caller admits hidden and system entries anyway.
     test::CountingFileSystem counting;
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     ASSERT_TRUE(counting.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AttrSystem, true, entries).ok());
     EXPECT_EQ(counting.reads, 0);
     QStringList names;
@@ -151,7 +151,7 @@ TEST_F(PosixListing, ScanReadsStoredBitsOnlyToFilter) {
 }
 
 TEST_F(PosixListing, ScanFillsBitsAndLengths) {
-    std::vector<DirEntry> entries;
+    DirEntries entries;
     ASSERT_TRUE(fs.ScanDirectory(dir.path(), "*", AttrFolder | AttrHidden | AttrSystem, true, entries).ok());
     auto find = [&](const QString& name) {
         auto it = std::find_if(entries.begin(), entries.end(), [&](const DirEntry& e) { return e.name == name; });

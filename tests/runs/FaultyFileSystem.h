@@ -60,7 +60,7 @@ public:
         return real_.ListSubfolders(folder, paths);
     }
     FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                          std::vector<DirEntry>& entries) override {
+                          DirEntries& entries) override {
         return real_.ScanDirectory(folder, pattern, admit, wantLength, entries);
     }
     QStringList ListDrives() override { return real_.ListDrives(); }

@@ -59,7 +59,7 @@ public:
     FsError ListSubfolders(const QString&, QStringList&) override { return {95, "unsupported"}; }
 
     FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                          std::vector<DirEntry>& entries) override {
+                          DirEntries& entries) override {
         ++scans_;
         entries.clear();
         const Node* node = listable(folder);

@@ -19,7 +19,7 @@ class UnreadableFolders : public PosixFileSystem {
 public:
     std::set<QString> unreadable;  // folders ending in "/"
     FsError ScanDirectory(const QString& folder, const QString& pattern, std::uint32_t admit, bool wantLength,
-                          std::vector<DirEntry>& entries) override {
+                          DirEntries& entries) override {
         if (unreadable.count(folder)) return {13, "Permission denied"};
         return PosixFileSystem::ScanDirectory(folder, pattern, admit, wantLength, entries);
     }
