@@ -76,6 +76,10 @@ PlannedBlock& BlockPlanner::blockFor(std::size_t i, bool& fresh) {
 
 void BlockPlanner::requestNext() {
     if (!worker_.joinable() || current_.end() >= entries_) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (ended_) return;
+    }
     // Emptied here, on the run's thread: the other thread's core also
     // measures the new names, and plans blocks twice the size of the one
     // being renamed, so work given to it makes the renames wait.
@@ -96,11 +100,16 @@ void BlockPlanner::work() {
             if (stop_) return;
         }
         plan_(next_, stop_);
+        // The pass's last block is planned: the thread ends now, so the end
+        // of the pass does not wait for it to be woken and scheduled.
+        const bool last = next_.end() >= entries_;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             done_ = true;
+            ended_ = last;
         }
         changed_.notify_all();
+        if (last) return;
     }
 }
 

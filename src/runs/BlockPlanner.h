@@ -83,6 +83,7 @@ private:
     std::condition_variable changed_;
     bool requested_ = false;
     bool done_ = false;
+    bool ended_ = false;  // the thread has planned the last block and ends
     std::atomic<bool> stop_{false};
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ThreadPriority.h"
+
 namespace tv {
 
 BackgroundWidths::BackgroundWidths(WidthMeasureMaker maker)
@@ -51,6 +53,9 @@ void BackgroundWidths::finish(const std::function<void(const Measured&)>& each) 
 }
 
 void BackgroundWidths::work(WidthMeasureMaker maker) {
+    // The widths are wanted when the run ends; until then the second
+    // processor is the planner's first.
+    giveWayToOtherThreads();
     const WidthMeasure measure = maker();
     std::vector<Stretch> taken;
     for (;;) {
