@@ -11,6 +11,8 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <system_error>
+#include <thread>
 
 #include <QDateTime>
 #include <QDir>
@@ -258,9 +260,17 @@ bool RenameJournalFile::append(const QByteArray& bytes, bool durable) {
 
 void RenameJournalFile::remove() {
     if (fd_ < 0) return;
-    // Unlinked before the lock goes with the descriptor.
+    // Unlinked before the lock goes with the descriptor. The last close
+    // frees the file's blocks and waits for any of them still being
+    // written: nothing the run's end needs, so it is left to a thread of its
+    // own. Nobody can open the file once it is unlinked.
     ::unlink(QFile::encodeName(path_).constData());
-    ::close(fd_);
+    const int fd = fd_;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
     fd_ = -1;
     path_.clear();
 }
