@@ -40,7 +40,7 @@ public:
         return {};
     }
     tv::FsError ScanDirectory(const QString&, const QString&, std::uint32_t, bool,
-                              std::vector<tv::DirEntry>& entries) override {
+                              tv::DirEntries& entries) override {
         entries.clear();
         return {};
     }
