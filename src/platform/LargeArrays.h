@@ -7,9 +7,9 @@
 // and undo rows, the plan of its blocks, the keys a listing sorts by. The
 // first touch of each 4 KB page of fresh memory traps into the kernel, and
 // on a virtual machine each trap can cost as much as a rename; an array of
-// a hundred thousand rows touches thousands of them. Arrays of a few
-// megabytes and more are therefore mapped on their own and asked for 2 MB
-// pages, so they are backed with a handful of traps. Where the system gives
+// a hundred thousand rows touches thousands of them. Arrays of a megabyte
+// and more are therefore mapped on their own and asked for 2 MB pages, so
+// they are backed with a handful of traps. Where the system gives
 // no such pages the mapping works as any other memory.
 namespace tv {
 
