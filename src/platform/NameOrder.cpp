@@ -137,10 +137,6 @@ void sortRange(QString* names, std::size_t count) {
 
 }  // namespace
 
-void sortNamesIgnoringCase(QStringList& names) { sortRange(names.data(), std::size_t(names.size())); }
-
-void sortNamesIgnoringCase(std::vector<QString>& names) { sortRange(names.data(), names.size()); }
-
 void sortNamesIgnoringCase(std::span<QString> names) { sortRange(names.data(), names.size()); }
 
 }  // namespace tv

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include <QString>
-#include <QStringList>
 
 namespace tv {
 
@@ -12,9 +10,8 @@ namespace tv {
 // case, names equal but for case in their exact order. The beginning of
 // each name is folded once instead of at every comparison, which is what a
 // folder of 100,000 files spends its time on; such a folder is sorted in
-// two halves on two threads.
-void sortNamesIgnoringCase(QStringList& names);
-void sortNamesIgnoringCase(std::vector<QString>& names);
+// two halves on two threads. Takes any array of names: a QStringList, a
+// std::vector whatever its allocator.
 void sortNamesIgnoringCase(std::span<QString> names);
 
 }  // namespace tv

@@ -79,13 +79,10 @@ void BlockPlanner::requestNext() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (ended_) return;
-    }
-    // Emptied here, on the run's thread: the other thread's core also
-    // measures the new names, and plans blocks twice the size of the one
-    // being renamed, so work given to it makes the renames wait.
-    size(next_, current_.end());
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
+        // Emptied here, on the run's thread: the other thread's core also
+        // measures the new names, and plans blocks twice the size of the
+        // one being renamed, so work given to it makes the renames wait.
+        size(next_, current_.end());
         requested_ = true;
         done_ = false;
     }

@@ -86,7 +86,7 @@ void Selection::RefreshSelectLists() {
         if (entry.bits & AttrFolder) subfolders.push_back(std::move(entry.name));
     entries = {};
 
-    sortNamesIgnoringCase(std::span<QString>(names));
+    sortNamesIgnoringCase(names);
     selectList.files.reserve(names.size());
     for (QString& name : names) selectList.files.push_back(SelectFile{std::move(name), folder, false});
     names = {};

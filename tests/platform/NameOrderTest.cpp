@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include <QStringList>
+
 #include "platform/NameOrder.h"
 
 namespace tv {
