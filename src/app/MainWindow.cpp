@@ -54,6 +54,16 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     // Each thread makes its own font: font metrics are not shared between
     // threads.
     state_->selection.setThreadMeasure(listFontMeasure);
+    // A large folder's select list shows before its names are measured; its
+    // extent follows when the measuring threads are done.
+    state_->selection.setListingMeasuredNotifier([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (state_->selection.takeListingWidths()) showSelectExtents();
+            },
+            Qt::QueuedConnection);
+    });
     prompt_.setParentWindow(this);
     setWindowIcon(programIcon());
 

@@ -100,6 +100,7 @@ private:
     void showButtons();
     void showSelectWindow();
     void showSelectLists();
+    void showSelectExtents();
     void showSelectListSelection();
     void showRenameList();
     void showRenameListView();

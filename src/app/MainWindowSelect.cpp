@@ -176,11 +176,15 @@ void MainWindow::showSelectLists() {
     folderSelectList_->setVisible(!files);
     fileSelectModel_->reload();
     folderSelectModel_->reload();
-    fileSelectList_->setHorizontalExtent(sel.view.fileSelectExtent);
-    folderSelectList_->setHorizontalExtent(sel.view.folderSelectExtent);
+    showSelectExtents();
     fileSelectList_->setToolTip(sel.view.selectListTooltip);
     folderSelectList_->setToolTip(sel.view.folderSelectTooltip);
     showSelectListSelection();
+}
+
+void MainWindow::showSelectExtents() {
+    fileSelectList_->setHorizontalExtent(state_->selection.view.fileSelectExtent);
+    folderSelectList_->setHorizontalExtent(state_->selection.view.folderSelectExtent);
 }
 
 // The selection of both select lists from the state, in runs of selected

@@ -1,7 +1,6 @@
 #include "selection/Selection.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/LargeArrays.h"
 #include "platform/NameOrder.h"
@@ -62,6 +61,7 @@ void Selection::SelectFolder() {
 // One scan of the folder gives both lists: its files through the filter
 // and its subfolders, each sorted as the file listings sort.
 void Selection::RefreshSelectLists() {
+    listingWidths_.reset();  // the names it measures are not listed any more
     view.selectListTooltip.clear();
     selectList.files.clear();
     selectList.folders.clear();
@@ -140,29 +140,30 @@ bool Selection::shareInListOrder() {
 }
 
 // The folder select list's extent carries on from the file select list's,
-// so it is never the smaller of the two. A large folder listed for the
-// first time has its second half measured on a second thread while this
-// one measures the first half.
+// so it is never the smaller of the two. The names of a large folder listed
+// for the first time are measured on two threads of their own: the lists
+// show at once without them, and their extents are set again when the
+// widths are in.
 void Selection::updateSelectListExtents() {
+    listingWidths_.reset();
     std::vector<SelectFile>& files = selectList.files;
-    constexpr std::size_t kSecondThreadFrom = 8192;
-    const std::size_t half = files.size() / 2;
-    std::vector<double> secondHalf;   // widths from half on; negative where known already
-    std::jthread second;
-    if (threadMeasure_ && files.size() >= kSecondThreadFrom &&
-        std::any_of(files.begin() + std::ptrdiff_t(half), files.end(), [](const SelectFile& f) { return f.width < 0; })) {
-        secondHalf.resize(files.size() - half);
-        second = std::jthread([&] {
-            const WidthMeasure measure = threadMeasure_();
-            for (std::size_t i = half; i < files.size(); ++i)
-                secondHalf[i - half] = files[i].width >= 0 ? -1.0 : measure(files[i].name);
-        });
+    constexpr std::size_t kOnThreadsFrom = 8192;
+    if (threadMeasure_) {
+        const auto unmeasured = static_cast<std::size_t>(
+            std::count_if(files.begin(), files.end(), [](const SelectFile& f) { return f.width < 0; }));
+        if (unmeasured >= kOnThreadsFrom) {
+            ListingWidths::Names names;
+            names.reserve(unmeasured);
+            for (std::size_t i = 0; i < files.size(); ++i)
+                if (files[i].width < 0) names.push_back(ListingWidths::Name{i, files[i].name});
+            listingWidths_ = std::make_unique<ListingWidths>(threadMeasure_, std::move(names), listingMeasured_);
+        }
     }
     view.fileSelectExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
-        if (i == half && second.joinable()) second.join();
         SelectFile& file = files[i];
         if (file.width >= 0) return file.width;
-        const double width = i >= half && !secondHalf.empty() ? secondHalf[i - half] : measure_(file.name);
+        if (listingWidths_) return 0.0;  // counted when the threads are done
+        const double width = measure_(file.name);
         file.width = keptWidth(width);
         return width;
     });
@@ -170,6 +171,26 @@ void Selection::updateSelectListExtents() {
     paths.reserve(static_cast<qsizetype>(selectList.folders.size()));
     for (const tv::SelectFolder& folder : selectList.folders) paths.append(folder.path);
     view.folderSelectExtent = horizontalExtent(paths, measure_, view.fileSelectExtent);
+}
+
+bool Selection::takeListingWidths() {
+    if (!listingWidths_ || !listingWidths_->done()) return false;
+    finishListingWidths();
+    return true;
+}
+
+// The list may have changed since its names were handed to the threads: a
+// width goes only to an entry that still has the name it was measured for.
+void Selection::finishListingWidths() {
+    if (!listingWidths_) return;
+    std::vector<SelectFile>& files = selectList.files;
+    for (const ListingWidths::Name& measured : listingWidths_->wait()) {
+        if (measured.entry >= files.size()) continue;
+        SelectFile& file = files[measured.entry];
+        if (file.width < 0 && file.name == measured.name) file.width = keptWidth(measured.width);
+    }
+    listingWidths_.reset();
+    updateSelectListExtents();
 }
 
 void Selection::setFilter(const QString& text) {

@@ -31,6 +31,7 @@ void Selection::AddAll() {
 // Add moves the progress only for files it appends; Add All also for those
 // it skips as present already.
 void Selection::addFiles(bool selectedOnly) {
+    finishListingWidths();  // the entries take the select list's widths
     status_.setBusy(true);
     const bool wasEmpty = renameList.files().empty();
     status_.setStatusText(kCheckingFiles);

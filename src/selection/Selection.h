@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "platform/StatusReporter.h"
 #include "selection/BackgroundWidths.h"
 #include "selection/HorizontalExtent.h"
+#include "selection/ListingWidths.h"
 #include "selection/RenameList.h"
 #include "selection/SelectList.h"
 
@@ -68,6 +70,16 @@ public:
     // runs; maker makes a measure that gives the same widths as the one
     // passed above.
     void setThreadMeasure(WidthMeasureMaker maker) { threadMeasure_ = std::move(maker); }
+    // With a thread measure, the names of a large folder just listed are
+    // measured on threads of their own and the select lists' extents wait
+    // for them; measured is called on one of those threads once they are
+    // in, and whoever shows the extents then takes them.
+    void setListingMeasuredNotifier(std::function<void()> measured) { listingMeasured_ = std::move(measured); }
+    // The select lists' extents with every name of the listing measured, if
+    // the threads are done with it; false when there is nothing to take.
+    bool takeListingWidths();
+    // The same, waiting for the threads first.
+    void finishListingWidths();
 
     // Browsing
     QString driveText;        // current choice of the drive list (a mount point)
@@ -150,6 +162,8 @@ private:
     WidthMeasure measure_;
     WidthMeasureMaker threadMeasure_;
     std::unique_ptr<BackgroundWidths> renamedWidths_;   // while a run renames
+    std::function<void()> listingMeasured_;
+    std::unique_ptr<ListingWidths> listingWidths_;      // while a listing's names are measured
 };
 
 // A whole number with its digits grouped by three with the locale's group

@@ -1,5 +1,7 @@
 // The select window and the rename list in the real window: adds, drops,
 // removes, and one whole rename from the list to the disk.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFontMetricsF>
@@ -141,6 +143,25 @@ TEST_F(RenameListWindowTest, AWideEntryGivesTheListAHorizontalScrollBar) {
         EXPECT_GT(view->horizontalExtent(), view->viewport()->width()) << name;
         EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << name;
     }
+}
+
+// A folder of many files shows its list before the names are measured;
+// the scroll bar's extent follows by itself once they are, as wide as the
+// window's font makes the widest name.
+TEST_F(RenameListWindowTest, ALargeFolderListGetsItsExtentWhenItsNamesAreMeasured) {
+    window->show();
+    for (int i = 0; i < 9000; ++i) dir.makeFile(QStringLiteral("f%1").arg(i));
+    const QString wide = QString(150, QChar('W')) + ".txt";
+    dir.makeFile(wide);
+    chooseFolder(dir.path());
+    ASSERT_EQ(state().selection.selectList.files.size(), 9001u);
+
+    auto* view = static_cast<StateListView*>(list("fileSelectList"));
+    const QFontMetricsF metrics(find<QWidget>("mainContent")->font());
+    const int widest = int(std::lround(metrics.horizontalAdvance(wide) + 10));
+    QTRY_COMPARE_WITH_TIMEOUT(view->horizontalExtent(), widest, 20000);
+    EXPECT_EQ(state().selection.view.fileSelectExtent, widest);
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
 }
 
 // The whole way through the real window: list a folder, add its files,

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cmath>
 #include <iterator>
 
 #include "SelectionFixture.h"
@@ -160,37 +161,82 @@ TEST_F(Browsing, ARelistingSharesNameAndWidthWithTheEntryALookupFinds) {
     }
 }
 
-// A large folder listed for the first time is measured on two threads: the
-// same widths and extent as measured on one, each name measured once.
-TEST_F(Browsing, ALargeFirstListingMeasuredOnTwoThreadsGivesTheOneThreadWidths) {
-    // Widths that differ by a fraction between names, so a width taken from
-    // the wrong name shows.
-    const auto width = [](const QString& text) { return 7.0 * double(text.size()) + 0.25 * (text.back().unicode() % 4); };
-    std::atomic<int> measuredThere = 0;
-    int measuredHere = 0;
-    Selection two(fs, status, prompt, prefs, [&](const QString& text) {
-        ++measuredHere;
-        return width(text);
-    });
-    two.setThreadMeasure([&]() -> WidthMeasure {
-        return [&](const QString& text) {
-            ++measuredThere;
-            return width(text);
-        };
-    });
-    const int count = 9000;
-    for (int i = 0; i < count; ++i) fs.file(QStringLiteral("/w/f%1").arg(i * 7919 % 100003));
-    fs.file("/w/" + QString(60, QChar('m')) + "1");
-    two.selectedFolder = "/w";
-    two.SelectFolder();
+// A large folder listed for the first time is shown before its names are
+// measured: two threads measure them, each once, and the extent set when
+// they are in is the one measuring every name here would give.
+struct LargeListing : Browsing {
+    static double width(const QString& text) {
+        // Widths that differ by a fraction between names, so a width taken
+        // from the wrong name shows.
+        return 7.0 * double(text.size()) + 0.25 * (text.back().unicode() % 4);
+    }
+    LargeListing() {
+        large.setThreadMeasure([this]() -> WidthMeasure {
+            return [this](const QString& text) {
+                ++measuredThere;
+                return width(text);
+            };
+        });
+        large.setListingMeasuredNotifier([this] { ++told; });
+        for (int i = 0; i < kCount; ++i) fs.file(QStringLiteral("/w/f%1").arg(i * 7919 % 100003));
+        fs.file("/w/" + QString(60, QChar('m')) + "1");
+        fs.file("/v/" + QString(50, QChar('v')) + "2");
+        for (int i = 0; i < kCount; ++i) fs.file(QStringLiteral("/v/g%1").arg(i));
+    }
+    int expectedExtent() const {
+        const auto& files = large.selectList.files;
+        return horizontalExtentOf(files.size(), [&](std::size_t i) { return width(files[i].name); });
+    }
+    void expectEveryWidthMeasured() const {
+        for (const SelectFile& file : large.selectList.files)
+            ASSERT_EQ(file.width, float(width(file.name))) << file.name.toStdString();
+    }
 
-    ASSERT_EQ(two.selectList.files.size(), std::size_t(count + 1));
-    for (const SelectFile& file : two.selectList.files)
-        ASSERT_EQ(file.width, float(width(file.name))) << file.name.toStdString();
-    EXPECT_EQ(two.view.fileSelectExtent,
-              horizontalExtentOf(two.selectList.files.size(), [&](std::size_t i) { return width(two.selectList.files[i].name); }));
-    EXPECT_GT(measuredThere, 0);
-    EXPECT_EQ(measuredHere + measuredThere, count + 1);
+    static constexpr int kCount = 9000;
+    std::atomic<int> measuredThere = 0;
+    std::atomic<int> told = 0;
+    int measuredHere = 0;
+    Selection large{fs, status, prompt, prefs, [this](const QString& text) {
+                        ++measuredHere;
+                        return width(text);
+                    }};
+};
+
+TEST_F(LargeListing, TheListShowsFirstAndItsExtentFollowsFromTheThreads) {
+    large.selectedFolder = "/w";
+    large.SelectFolder();
+    ASSERT_EQ(large.selectList.files.size(), std::size_t(kCount + 1));
+    EXPECT_EQ(measuredHere, 0) << "nothing is measured before the list shows";
+
+    large.finishListingWidths();
+    expectEveryWidthMeasured();
+    EXPECT_EQ(large.view.fileSelectExtent, expectedExtent());
+    EXPECT_EQ(measuredHere, 0);
+    EXPECT_EQ(measuredThere, kCount + 1);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(large.takeListingWidths()) << "taken already";
+}
+
+TEST_F(LargeListing, AddAllRightAfterTheListingTakesTheThreadsWidths) {
+    large.selectedFolder = "/w";
+    large.SelectFolder();
+    large.AddAll();
+    EXPECT_EQ(measuredHere, 0);
+    EXPECT_EQ(large.view.fileRenameExtent, expectedExtent());
+    EXPECT_EQ(large.view.fileSelectExtent, expectedExtent());
+}
+
+// Another folder listed while the first one's names are measured: the
+// first one's widths never reach the second's entries.
+TEST_F(LargeListing, AListingReplacedBeforeItsWidthsAreInGetsNoneOfThem) {
+    large.selectedFolder = "/w";
+    large.SelectFolder();
+    large.selectedFolder = "/v";
+    large.SelectFolder();
+    large.finishListingWidths();
+    expectEveryWidthMeasured();
+    EXPECT_EQ(large.view.fileSelectExtent, expectedExtent());
+    EXPECT_EQ(large.view.fileSelectExtent, int(std::lround(width(QString(50, QChar('v')) + "2") + 10)));
 }
 
 TEST_F(Browsing, TheFolderSelectExtentCarriesOnFromTheFileSelectList) {
