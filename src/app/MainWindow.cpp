@@ -54,15 +54,11 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     // Each thread makes its own font: font metrics are not shared between
     // threads.
     state_->selection.setThreadMeasure(listFontMeasure);
-    // A large folder's select list shows before its names are measured; its
-    // extent follows when the measuring threads are done.
+    // A large folder's select list shows before its names are measured; the
+    // extents follow when the measuring threads are done. A run that asks a
+    // question meanwhile takes them itself when it ends.
     state_->selection.setListingMeasuredNotifier([this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (state_->selection.takeListingWidths()) showSelectExtents();
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { takeListingWidths(); }, Qt::QueuedConnection);
     });
     prompt_.setParentWindow(this);
     setWindowIcon(programIcon());

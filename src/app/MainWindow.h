@@ -101,6 +101,7 @@ private:
     void showSelectWindow();
     void showSelectLists();
     void showSelectExtents();
+    void takeListingWidths();
     void showSelectListSelection();
     void showRenameList();
     void showRenameListView();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include "app/DriveList.h"
@@ -180,6 +181,18 @@ void MainWindow::showSelectLists() {
     fileSelectList_->setToolTip(sel.view.selectListTooltip);
     folderSelectList_->setToolTip(sel.view.folderSelectTooltip);
     showSelectListSelection();
+}
+
+void MainWindow::takeListingWidths() {
+    if (status_.busy()) {
+        // A question in the middle of a run: once it is over (a file run
+        // takes them at its end already).
+        QTimer::singleShot(100, this, [this] { takeListingWidths(); });
+        return;
+    }
+    if (!state_->selection.takeListingWidths()) return;
+    showSelectExtents();
+    showRenameListView();
 }
 
 void MainWindow::showSelectExtents() {

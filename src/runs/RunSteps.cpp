@@ -50,6 +50,8 @@ QString countText(std::optional<qint64> count, const QString& text) {
 }
 
 void fileRunEndSteps(AppState& state, std::optional<qint64> count) {
+    // Widths of files added from a listing still being measured.
+    state.selection.finishListingWidths();
     state.selection.updateRenameListExtent();
     state.selection.RefreshSelectLists();
     state.status.setBusy(false);

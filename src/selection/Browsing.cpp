@@ -61,7 +61,7 @@ void Selection::SelectFolder() {
 // One scan of the folder gives both lists: its files through the filter
 // and its subfolders, each sorted as the file listings sort.
 void Selection::RefreshSelectLists() {
-    listingWidths_.reset();  // the names it measures are not listed any more
+    dropListingWidths();
     view.selectListTooltip.clear();
     selectList.files.clear();
     selectList.folders.clear();
@@ -179,7 +179,7 @@ bool Selection::takeListingWidths() {
     return true;
 }
 
-// The list may have changed since its names were handed to the threads: a
+// The lists may have changed since the names were handed to the threads: a
 // width goes only to an entry that still has the name it was measured for.
 void Selection::finishListingWidths() {
     if (!listingWidths_) return;
@@ -190,7 +190,23 @@ void Selection::finishListingWidths() {
         if (file.width < 0 && file.name == measured.name) file.width = keptWidth(measured.width);
     }
     listingWidths_.reset();
+    const FileEntries& entries = renameList.files();
+    for (const auto& [from, to] : addedUnmeasured_) {
+        if (from >= files.size() || to >= entries.size() || entries.width(to) >= 0) continue;
+        const SelectFile& file = files[from];
+        if (file.width >= 0 && entries.name(to) == file.name && entries.folder(to) == file.folder)
+            renameList.setFileWidth(to, file.width);
+    }
+    addedUnmeasured_ = {};
     updateSelectListExtents();
+    if (fileRenameExtentPartial_) updateFileListExtent();
+}
+
+void Selection::dropListingWidths() {
+    if (!addedUnmeasured_.empty())
+        finishListingWidths();
+    else
+        listingWidths_.reset();
 }
 
 void Selection::setFilter(const QString& text) {

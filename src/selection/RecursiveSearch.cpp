@@ -29,7 +29,7 @@ void Selection::RecurseFolders() {
     if (search) {
         status_.setStatusText(QStringLiteral("Recursing SubFolder Files, Please Wait!!"));
         status_.setBusy(true);
-        listingWidths_.reset();
+        dropListingWidths();
         selectList.files.clear();
         selectList.folders.clear();
         std::uint64_t FileCount = 0;

@@ -31,7 +31,6 @@ void Selection::AddAll() {
 // Add moves the progress only for files it appends; Add All also for those
 // it skips as present already.
 void Selection::addFiles(bool selectedOnly) {
-    finishListingWidths();  // the entries take the select list's widths
     status_.setBusy(true);
     const bool wasEmpty = renameList.files().empty();
     status_.setStatusText(kCheckingFiles);
@@ -51,6 +50,9 @@ void Selection::addFiles(bool selectedOnly) {
             if (!selectedOnly && i > 0) reportProgressAt(status_, i, last);
             continue;
         }
+        // The width follows from the listing's threads.
+        if (file.width < 0 && listingWidths_)
+            addedUnmeasured_.emplace_back(static_cast<std::size_t>(i), renameList.files().size() - 1);
         if (wasEmpty && !toldAdding) {
             status_.setStatusText(kAddingToEmpty);
             toldAdding = true;
@@ -320,8 +322,13 @@ void Selection::updateFileListExtent() {
         });
         renamedWidths_.reset();
     }
+    fileRenameExtentPartial_ = false;
     view.fileRenameExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
         if (files.width(i) >= 0) return files.width(i);
+        if (listingWidths_) {
+            fileRenameExtentPartial_ = true;  // counted when the listing's threads are done
+            return 0.0;
+        }
         const double width = measure_(files.name(i));
         renameList.setFileWidth(i, keptWidth(width));
         return width;

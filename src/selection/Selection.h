@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
@@ -71,12 +73,13 @@ public:
     // passed above.
     void setThreadMeasure(WidthMeasureMaker maker) { threadMeasure_ = std::move(maker); }
     // With a thread measure, the names of a large folder just listed are
-    // measured on threads of their own and the select lists' extents wait
-    // for them; measured is called on one of those threads once they are
-    // in, and whoever shows the extents then takes them.
+    // measured on threads of their own, and the extents of the select lists
+    // and of the file rename list (for the files added from the listing
+    // meanwhile) wait for them; measured is called on one of those threads
+    // once they are in, and whoever shows the extents then takes them.
     void setListingMeasuredNotifier(std::function<void()> measured) { listingMeasured_ = std::move(measured); }
-    // The select lists' extents with every name of the listing measured, if
-    // the threads are done with it; false when there is nothing to take.
+    // The extents with every name of the listing measured, if the threads
+    // are done with it; false when there is nothing to take.
     bool takeListingWidths();
     // The same, waiting for the threads first.
     void finishListingWidths();
@@ -164,6 +167,13 @@ private:
     std::unique_ptr<BackgroundWidths> renamedWidths_;   // while a run renames
     std::function<void()> listingMeasured_;
     std::unique_ptr<ListingWidths> listingWidths_;      // while a listing's names are measured
+    // Files added from the listing before their widths were in: select list
+    // position, rename list position.
+    std::vector<std::pair<std::size_t, std::size_t>> addedUnmeasured_;
+    bool fileRenameExtentPartial_ = false;  // it left out names the threads measure
+    // A new listing or search replaces the select list: the widths still
+    // wanted by the rename list are waited for, the others dropped.
+    void dropListingWidths();
 };
 
 // A whole number with its digits grouped by three with the locale's group

@@ -145,23 +145,28 @@ TEST_F(RenameListWindowTest, AWideEntryGivesTheListAHorizontalScrollBar) {
     }
 }
 
-// A folder of many files shows its list before the names are measured;
-// the scroll bar's extent follows by itself once they are, as wide as the
-// window's font makes the widest name.
-TEST_F(RenameListWindowTest, ALargeFolderListGetsItsExtentWhenItsNamesAreMeasured) {
+// A folder of many files shows its list before the names are measured,
+// and Add All right away waits for nothing: the scroll bars' extents follow
+// by themselves once the names are measured, as wide as the window's font
+// makes the widest name.
+TEST_F(RenameListWindowTest, ALargeFolderAddedAtOnceGetsItsExtentsWhenItsNamesAreMeasured) {
     window->show();
     for (int i = 0; i < 9000; ++i) dir.makeFile(QStringLiteral("f%1").arg(i));
     const QString wide = QString(150, QChar('W')) + ".txt";
     dir.makeFile(wide);
     chooseFolder(dir.path());
-    ASSERT_EQ(state().selection.selectList.files.size(), 9001u);
+    addAllFiles();
+    ASSERT_EQ(state().selection.renameList.files().size(), 9001u);
 
-    auto* view = static_cast<StateListView*>(list("fileSelectList"));
     const QFontMetricsF metrics(find<QWidget>("mainContent")->font());
     const int widest = int(std::lround(metrics.horizontalAdvance(wide) + 10));
-    QTRY_COMPARE_WITH_TIMEOUT(view->horizontalExtent(), widest, 20000);
+    for (const char* name : {"fileSelectList", "fileRenameList"}) {
+        auto* view = static_cast<StateListView*>(list(name));
+        QTRY_COMPARE_WITH_TIMEOUT(view->horizontalExtent(), widest, 20000);
+        EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << name;
+    }
     EXPECT_EQ(state().selection.view.fileSelectExtent, widest);
-    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(state().selection.view.fileRenameExtent, widest);
 }
 
 // The whole way through the real window: list a folder, add its files,

@@ -217,13 +217,30 @@ TEST_F(LargeListing, TheListShowsFirstAndItsExtentFollowsFromTheThreads) {
     EXPECT_FALSE(large.takeListingWidths()) << "taken already";
 }
 
-TEST_F(LargeListing, AddAllRightAfterTheListingTakesTheThreadsWidths) {
-    large.selectedFolder = "/w";
-    large.SelectFolder();
-    large.AddAll();
-    EXPECT_EQ(measuredHere, 0);
-    EXPECT_EQ(large.view.fileRenameExtent, expectedExtent());
-    EXPECT_EQ(large.view.fileSelectExtent, expectedExtent());
+// Add All right after the listing waits for nothing: the added files get
+// their widths, and the rename list its extent, when the threads are done;
+// listing another folder first waits for them.
+TEST_F(LargeListing, FilesAddedBeforeTheirWidthsAreInGetThemFromTheThreads) {
+    for (const bool listAgain : {false, true}) {
+        SCOPED_TRACE(listAgain ? "another folder listed" : "the threads done");
+        large.RemoveAll();
+        large.selectedFolder = "/w";
+        large.SelectFolder();
+        large.AddAll();
+        const std::vector<SelectFile> added = large.selectList.files;
+        if (listAgain) {
+            large.selectedFolder = "/v";
+            large.SelectFolder();
+        }
+        large.finishListingWidths();
+        const FileEntries& entries = large.renameList.files();
+        ASSERT_EQ(entries.size(), added.size());
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            ASSERT_EQ(entries.width(i), float(width(entries.name(i)))) << entries.name(i).toStdString();
+        EXPECT_EQ(large.view.fileRenameExtent,
+                  horizontalExtentOf(added.size(), [&](std::size_t i) { return width(added[i].name); }));
+        EXPECT_EQ(measuredHere, 0);
+    }
 }
 
 // Another folder listed while the first one's names are measured: the
