@@ -40,6 +40,7 @@ void Selection::addFiles(bool selectedOnly) {
         candidates = static_cast<std::size_t>(std::count_if(selectList.files.begin(), selectList.files.end(),
                                                             [](const SelectFile& f) { return f.selected; }));
     renameList.reserveFiles(renameList.files().size() + candidates);
+    if (listingWidths_) addedUnmeasured_.reserve(addedUnmeasured_.size() + candidates);
     bool toldAdding = false;
     for (qsizetype i = 0; i <= last; ++i) {
         const SelectFile& file = selectList.files[static_cast<std::size_t>(i)];

@@ -13,6 +13,7 @@
 #include "core/CommandSet.h"
 #include "core/Preferences.h"
 #include "platform/FileSystem.h"
+#include "platform/LargeArrays.h"
 #include "platform/Prompt.h"
 #include "platform/StatusReporter.h"
 #include "selection/BackgroundWidths.h"
@@ -169,7 +170,8 @@ private:
     std::unique_ptr<ListingWidths> listingWidths_;      // while a listing's names are measured
     // Files added from the listing before their widths were in: select list
     // position, rename list position.
-    std::vector<std::pair<std::size_t, std::size_t>> addedUnmeasured_;
+    std::vector<std::pair<std::size_t, std::size_t>, LargeArrayAllocator<std::pair<std::size_t, std::size_t>>>
+        addedUnmeasured_;
     bool fileRenameExtentPartial_ = false;  // it left out names the threads measure
     // A new listing or search replaces the select list: the widths still
     // wanted by the rename list are waited for, the others dropped.
