@@ -139,13 +139,11 @@ bool Selection::shareInListOrder() {
     return next == entries.size();
 }
 
-// The folder select list's extent carries on from the file select list's,
-// so it is never the smaller of the two. The names of a large folder listed
-// for the first time are measured on two threads of their own: the lists
-// show at once without them, and their extents are set again when the
-// widths are in.
+// The names of a large folder listed for the first time are measured on two
+// threads of their own: the lists show at once without them, and their
+// extents are set again when the widths are in.
 void Selection::updateSelectListExtents() {
-    listingWidths_.reset();
+    dropListingWidths();
     std::vector<SelectFile>& files = selectList.files;
     constexpr std::size_t kOnThreadsFrom = 8192;
     if (threadMeasure_) {
@@ -159,6 +157,13 @@ void Selection::updateSelectListExtents() {
             listingWidths_ = std::make_unique<ListingWidths>(threadMeasure_, std::move(names), listingMeasured_);
         }
     }
+    setSelectListExtents();
+}
+
+// The folder select list's extent carries on from the file select list's,
+// so it is never the smaller of the two.
+void Selection::setSelectListExtents() {
+    std::vector<SelectFile>& files = selectList.files;
     view.fileSelectExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
         SelectFile& file = files[i];
         if (file.width >= 0) return file.width;
@@ -198,7 +203,7 @@ void Selection::finishListingWidths() {
             renameList.setFileWidth(to, file.width);
     }
     addedUnmeasured_ = {};
-    updateSelectListExtents();
+    setSelectListExtents();
     if (fileRenameExtentPartial_) updateFileListExtent();
 }
 

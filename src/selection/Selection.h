@@ -152,6 +152,7 @@ private:
     // The tooltip of the rename list of the current mode.
     QString& shownRenameTooltip();
     void updateSelectListExtents();
+    void setSelectListExtents();
     void shareRenameListNames();
     bool shareInListOrder();
     void addFiles(bool selectedOnly);

@@ -243,6 +243,24 @@ TEST_F(LargeListing, FilesAddedBeforeTheirWidthsAreInGetThemFromTheThreads) {
     }
 }
 
+// A recursive search declined leaves the lists as they are: the files added
+// before their widths were in still get them.
+TEST_F(LargeListing, ADeclinedSearchKeepsTheWidthsOfFilesAddedMeanwhile) {
+    large.selectedFolder = "/w";
+    large.SelectFolder();
+    large.AddAll();
+    prefs.messagesEnabled = true;
+    prompt.then(PromptAnswer::No);
+    large.RecurseFolders();
+    large.finishListingWidths();
+    const FileEntries& entries = large.renameList.files();
+    ASSERT_EQ(entries.size(), std::size_t(kCount + 1));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ASSERT_EQ(entries.width(i), float(width(entries.name(i)))) << entries.name(i).toStdString();
+    EXPECT_EQ(large.view.fileRenameExtent, expectedExtent());
+    EXPECT_EQ(measuredHere, 0);
+}
+
 // Another folder listed while the first one's names are measured: the
 // first one's widths never reach the second's entries.
 TEST_F(LargeListing, AListingReplacedBeforeItsWidthsAreInGetsNoneOfThem) {
