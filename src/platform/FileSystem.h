@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -94,6 +96,34 @@ public:
     // that renames entry after entry of one folder.
     virtual FsError RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
         return RenamePath(folder + oldName, folder + newName);
+    }
+
+    // A rename RenameInFolder would make with a single system call, its
+    // paths encoded beforehand, so that another thread may carry it out.
+    struct PlainRename {
+        QByteArray from, to;
+    };
+
+    // Whether RenameInFolder(folder, oldName, newName) would start with
+    // exactly that one call and be done when it succeeds; fills rename if so.
+    // Touches nothing on the disk. A service without such a call says no,
+    // and its renames all go through RenameInFolder.
+    virtual bool PreparePlainRename(const QString& folder, const QString& oldName, const QString& newName,
+                                    PlainRename& rename) {
+        (void)folder;
+        (void)oldName;
+        (void)newName;
+        (void)rename;
+        return false;
+    }
+
+    // Carries out a prepared rename: 0, or the errno value of its refusal,
+    // after which nothing has changed. Safe on another thread while the
+    // calling thread makes no other rename; RenameInFolder, tried on the
+    // same names after a refusal, gives the error in full.
+    virtual int RenamePlain(const PlainRename& rename) {
+        (void)rename;
+        return ENOSYS;
     }
 
     // Copies a file, atomically replacing a plain file at the target; refuses

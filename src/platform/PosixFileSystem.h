@@ -49,6 +49,9 @@ public:
     FsError CheckNewPath(const QString& source, const QString& target) override;
     FsError RenamePath(const QString& oldPath, const QString& newPath) override;
     FsError RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) override;
+    bool PreparePlainRename(const QString& folder, const QString& oldName, const QString& newName,
+                            PlainRename& rename) override;
+    int RenamePlain(const PlainRename& rename) override;
     FsError CopyFile(const QString& source, const QString& target) override;
     FsError CopyFileNoReplace(const QString& source, const QString& target) override;
     FsError FileLength(const QString& path, std::uint64_t& length) override;
@@ -116,6 +119,11 @@ private:
         FolderFacts facts;
     };
     FsError preparePair(const QString& source, const QString& target, PathPair& pair);
+    // The paths of RenameInFolder's single call, where it makes one: false
+    // with error empty when the whole way must be taken, with error set when
+    // the new name is refused as it stands.
+    bool plainPaths(const QString& folder, const QString& oldName, const QString& newName, QByteArray& from,
+                    QByteArray& to, FsError& error);
     // RenameInFolder's folder as bytes, and room for its paths.
     QString renameFolder_;
     QByteArray renameFolderBytes_, renameName_, renameFrom_, renameTo_;

@@ -86,12 +86,22 @@ FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPa
 // included, goes the whole way through RenamePath, which knows every case
 // and its error; a refused rename changed nothing, so trying again is safe.
 FsError PosixFileSystem::RenameInFolder(const QString& folder, const QString& oldName, const QString& newName) {
-    auto whole = [&] { return RenamePath(folder + oldName, folder + newName); };
+    FsError error;
+    if (!plainPaths(folder, oldName, newName, renameFrom_, renameTo_, error)) {
+        if (error) return error;
+        return RenamePath(folder + oldName, folder + newName);
+    }
+    if (renameNoReplace(renameFrom_, renameTo_) == 0) return {};
+    return RenamePath(folder + oldName, folder + newName);
+}
+
+bool PosixFileSystem::plainPaths(const QString& folder, const QString& oldName, const QString& newName,
+                                 QByteArray& from, QByteArray& to, FsError& error) {
     // The old name must be a plain name, as a new one must.
-    if (!folder.endsWith(QLatin1Char('/')) || posix::checkNewName(oldName, 0, 1)) return whole();
+    if (!folder.endsWith(QLatin1Char('/')) || posix::checkNewName(oldName, 0, 1)) return false;
     if (folder != renameFolder_) {
         renameFolder_.clear();
-        if (encodePath(folder, renameFolderBytes_)) return whole();
+        if (encodePath(folder, renameFolderBytes_)) return false;
         renameFolder_ = folder;
     }
     auto pathOf = [&](const QString& name, QByteArray& path) {
@@ -100,13 +110,21 @@ FsError PosixFileSystem::RenameInFolder(const QString& folder, const QString& ol
         path.append(renameFolderBytes_).append(renameName_);
         return true;
     };
-    if (!pathOf(oldName, renameFrom_) || !pathOf(newName, renameTo_)) return whole();
-    const FolderFacts facts = folderFacts(folder, renameFrom_);
-    if (facts.caseInsensitive) return whole();
-    if (FsError e = posix::checkNewName(newName, renameName_.size(), facts.nameMax)) return e;
-    if (renameNoReplace(renameFrom_, renameTo_) == 0) return {};
-    return whole();
+    if (!pathOf(oldName, from) || !pathOf(newName, to)) return false;
+    const FolderFacts facts = folderFacts(folder, from);
+    if (facts.caseInsensitive) return false;
+    error = posix::checkNewName(newName, renameName_.size(), facts.nameMax);
+    return error.ok();
 }
+
+bool PosixFileSystem::PreparePlainRename(const QString& folder, const QString& oldName, const QString& newName,
+                                         PlainRename& rename) {
+    FsError error;
+    return plainPaths(folder, oldName, newName, rename.from, rename.to, error);
+}
+
+// Reads and writes no member: the run may call it on a thread of its own.
+int PosixFileSystem::RenamePlain(const PlainRename& rename) { return renameNoReplace(rename.from, rename.to); }
 
 FsError PosixFileSystem::moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText) {
     int e = renameNoReplace(from, to);

@@ -2,6 +2,7 @@
 #include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
+#include "runs/RenameStream.h"
 #include "runs/RunJournal.h"
 #include "runs/RunSteps.h"
 #include "runs/RunTexts.h"
@@ -89,16 +90,92 @@ private:
                 planBlock(pass, planned, block, stop);
             },
             planned);
+        // Planned names without questions in between: the renames go on a
+        // thread of their own, and this one keeps their books.
+        if (planned && !policyApplies()) {
+            RenameStream stream(s_.fs);
+            if (stream.ready()) return streamPass(pass, wording, planner, stream, n);
+        }
         return forEachEntry(s_.status, n, [&](std::size_t i) {
             bool fresh = false;
             PlannedBlock& block = planner.blockFor(i, fresh);
             if (fresh) runJournal_.blockReached(block);
-            renamedEntry_ = false;
-            const RunOutcome outcome =
-                renameEntry(pass, wording, i, planned ? &block.first[i - block.start] : nullptr);
-            if (!renamedEntry_) runJournal_.leftAlone(i);
-            return outcome;
+            return handleEntry(pass, wording, i, planned ? &block.first[i - block.start] : nullptr);
         });
+    }
+
+    RunOutcome handleEntry(Pass pass, const PassWording& wording, std::size_t i, const SearchNumberResult* first) {
+        renamedEntry_ = false;
+        const RunOutcome outcome = renameEntry(pass, wording, i, first);
+        if (!renamedEntry_) runJournal_.leftAlone(i);
+        return outcome;
+    }
+
+    // An entry whose planned name asks for no rename at all: the rule skips
+    // it, or the case rule leaves its name as it is.
+    static bool needsNoRename(Pass pass, const SearchNumberResult& first, const QString& name) {
+        return first.result.isSkip() || (pass == Pass::Case && first.result.isNewName() && first.result.name == name);
+    }
+
+    // The pass with its renames made by a RenameStream. Entry by entry the
+    // outcome is the one renameEntry gives: the stream makes only the
+    // renames that would be made at the first try, and an entry it cannot
+    // make, or that the system refuses, is handled here in its turn, after
+    // every entry before it and before any after it.
+    RunOutcome streamPass(Pass pass, const PassWording& wording, BlockPlanner& planner, RenameStream& stream,
+                          std::size_t n) {
+        constexpr std::size_t kBooksEvery = 64;  // renames the stream makes between two looks
+        const FileEntries& files = s_.selection.renameList.files();
+        std::size_t i = 0;  // the next entry whose books are kept
+        while (i < n) {
+            bool fresh = false;
+            PlannedBlock& block = planner.blockFor(i, fresh);
+            if (fresh) runJournal_.blockReached(block);
+            // The stream never runs into the next block: its journal rows go
+            // to the disk when this thread reaches it.
+            const std::size_t end = block.end();
+            std::size_t own = end;  // an entry this thread must handle itself
+            while (i < end) {
+                while (own == end && stream.nextToGive() < end && stream.hasRoom()) {
+                    const std::size_t j = stream.nextToGive();
+                    const SearchNumberResult& first = block.first[j - block.start];
+                    if (needsNoRename(pass, first, files.name(j)))
+                        stream.give(RenameStream::Kind::Pass);
+                    else if (first.result.isNewName() && runJournal_.holdsRow(j, first.result.name) &&
+                             s_.fs.PreparePlainRename(files.folder(j), files.name(j), first.result.name,
+                                                      stream.slot()))
+                        stream.give(RenameStream::Kind::Rename);
+                    else
+                        own = j;
+                }
+                const RenameStream::Progress made = stream.waitFor(std::min(i + kBooksEvery, stream.nextToGive()));
+                for (; i < made.done; ++i) {
+                    reportRunProgress(s_.status, qsizetype(i), qsizetype(n));
+                    const SearchNumberResult& first = block.first[i - block.start];
+                    if (needsNoRename(pass, first, files.name(i))) {
+                        const RunOutcome outcome = handleEntry(pass, wording, i, &first);
+                        if (outcome != RunOutcome::Continue) return outcome;
+                        continue;
+                    }
+                    candidate_ = {files.folder(i), files.name(i), first.result.name};
+                    renamed(i, first.result.name);
+                }
+                // The stream waits at a refused rename, or has done every
+                // entry before this thread's own.
+                if (!made.stopped && !(own < end && i == own)) continue;
+                reportRunProgress(s_.status, qsizetype(i), qsizetype(n));
+                const RunOutcome outcome = handleEntry(pass, wording, i, &block.first[i - block.start]);
+                if (outcome != RunOutcome::Continue) return outcome;
+                ++i;
+                if (made.stopped) {
+                    stream.goOn();
+                } else {
+                    own = end;
+                    stream.giveHandled();
+                }
+            }
+        }
+        return RunOutcome::Continue;
     }
 
     // The renames the entries of block are to get, as far as their names

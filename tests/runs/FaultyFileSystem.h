@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 #include <QSet>
@@ -18,7 +19,7 @@ public:
     QSet<QString> refuseGetAttributes;   // by path
     QSet<QString> refuseSetAttributes;   // by path
     QSet<QString> refuseCopyTo;          // CopyFile whose target is listed
-    int renameCalls = 0;
+    std::atomic<int> renameCalls{0};
     // Another program at work: called just before the real rename or copy.
     std::function<void(const QString& from, const QString& to)> beforeRename;
     std::function<void(const QString& source, const QString& target)> beforeCopy;
@@ -41,6 +42,17 @@ public:
         if (refuseRenameFrom.contains(oldPath)) return refused();
         if (beforeRename) beforeRename(oldPath, newPath);
         return real_.RenamePath(oldPath, newPath);
+    }
+    // The short way only while no fault is asked for: every refusal and
+    // every program at work then meets the rename in RenamePath.
+    bool PreparePlainRename(const QString& folder, const QString& oldName, const QString& newName,
+                            PlainRename& rename) override {
+        if (!refuseRenameFrom.isEmpty() || beforeRename) return false;
+        return real_.PreparePlainRename(folder, oldName, newName, rename);
+    }
+    int RenamePlain(const PlainRename& rename) override {
+        ++renameCalls;
+        return real_.RenamePlain(rename);
     }
     FsError CopyFile(const QString& source, const QString& target) override {
         if (refuseCopyTo.contains(target)) return refused();
