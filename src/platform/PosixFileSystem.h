@@ -62,7 +62,8 @@ public:
     QStringList ListDrives() override;
 
 protected:
-    // Each returns 0 or an errno value.
+    // Each returns 0 or an errno value. renameNoReplace is also what
+    // RenamePlain calls, on a run's rename thread.
     virtual int renameNoReplace(const QByteArray& from, const QByteArray& to);
     virtual int linkEntry(const QByteArray& from, const QByteArray& to);
     // value is filled on success; ENODATA when the entry has none.
