@@ -89,6 +89,7 @@ private:
     struct FolderFacts {
         bool caseInsensitive = false;
         long nameMax = 255;
+        bool refusesNoReplace = false;  // learned from a rename refused for the flag
     };
     // Facts about the folder of a path (folder is its text up to the last
     // "/", pathBytes its bytes); examined once per folder, as a run asks

@@ -91,7 +91,15 @@ FsError PosixFileSystem::RenameInFolder(const QString& folder, const QString& ol
         if (error) return error;
         return RenamePath(folder + oldName, folder + newName);
     }
-    if (renameNoReplace(renameFrom_, renameTo_) == 0) return {};
+    const int e = renameNoReplace(renameFrom_, renameTo_);
+    if (e == 0) return {};
+    // A file system that refuses the flag refuses it for every rename: the
+    // folder's renames go the whole way from now on, where the fallback is,
+    // rather than trying the short way first each time.
+    if (e == EINVAL || e == ENOSYS) {
+        if (auto it = folders_.find(folder); it != folders_.end()) it->refusesNoReplace = true;
+        lastFolder_ = QString();
+    }
     return RenamePath(folder + oldName, folder + newName);
 }
 
@@ -112,7 +120,7 @@ bool PosixFileSystem::plainPaths(const QString& folder, const QString& oldName, 
     };
     if (!pathOf(oldName, from) || !pathOf(newName, to)) return false;
     const FolderFacts facts = folderFacts(folder, from);
-    if (facts.caseInsensitive) return false;
+    if (facts.caseInsensitive || facts.refusesNoReplace) return false;
     error = posix::checkNewName(newName, renameName_.size(), facts.nameMax);
     return error.ok();
 }

@@ -168,7 +168,7 @@ private:
                 if (outcome != RunOutcome::Continue) return outcome;
                 ++i;
                 if (made.stopped) {
-                    stream.goOn();
+                    stream.goOn(refusalChangesTheWay(pass, block, i, stream));
                 } else {
                     own = end;
                     stream.giveHandled();
@@ -176,6 +176,18 @@ private:
             }
         }
         return RunOutcome::Continue;
+    }
+
+    // Whether what a refused rename taught the file service (a file system
+    // that refuses the no-replace flag itself) sends entry next, given to
+    // the stream as a rename, another way now: then every entry given
+    // after the refused one is given again.
+    bool refusalChangesTheWay(Pass pass, const PlannedBlock& block, std::size_t next, const RenameStream& stream) {
+        if (next >= stream.nextToGive()) return false;
+        const FileEntries& files = s_.selection.renameList.files();
+        const SearchNumberResult& first = block.first[next - block.start];
+        if (needsNoRename(pass, first, files.name(next))) return false;
+        return !s_.fs.PreparePlainRename(files.folder(next), files.name(next), first.result.name, recheck_);
     }
 
     // The renames the entries of block are to get, as far as their names
@@ -287,6 +299,7 @@ private:
         QString folder, name, newName;
     } candidate_;
     RunJournal runJournal_;
+    FileSystem::PlainRename recheck_;  // room for refusalChangesTheWay
     bool renamedEntry_ = false;
     EntryDates dates_;
 };

@@ -65,10 +65,16 @@ RenameStream::Progress RenameStream::waitFor(std::size_t until) {
     return {done_.load(), stopped};
 }
 
-void RenameStream::goOn() {
+void RenameStream::goOn(bool takeBack) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        done_.store(done_.load() + 1);
+        const std::size_t next = done_.load() + 1;
+        // The thread is stopped and reads no position until stopped_ is off.
+        if (takeBack) {
+            given_ = next;
+            published_.store(next);
+        }
+        done_.store(next);
         stopped_.store(false);
     }
     workerWake_.notify_one();

@@ -60,8 +60,9 @@ public:
     Progress waitFor(std::size_t until);
 
     // Goes on past the position the stream stopped at, which the run's
-    // thread has now handled.
-    void goOn();
+    // thread has now handled. With takeBack, the positions given after it
+    // are taken back, to be given again (nextToGive() is the next one).
+    void goOn(bool takeBack = false);
 
 private:
     static constexpr std::size_t kSlots = 1024;

@@ -1,6 +1,7 @@
 // The renames made on a thread of their own: in the order given, never past
 // a refused one until told, and, through a whole run, never before the
 // question or failure of an entry ahead of them.
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <mutex>
@@ -208,6 +209,38 @@ TEST_F(StreamedRunTest, ARefusedRenameIsTriedAgainInItsTurnAndEndsTheRunWhenRefu
     EXPECT_EQ(state.journal.rows.size(), 1200u);
     EXPECT_EQ(status.statusText(), "1200 File(s) Renamed Successfully");
     EXPECT_GE(fs.refusals, 3);
+}
+
+// NFS or a FUSE mount: the no-replace flag refused. The first refusal
+// sends the folder's renames the whole way, where the fallback is: one
+// refused try more in all, not three for every file.
+struct FlaglessDisk : PosixFileSystem {
+    std::atomic<int> flagged{0};
+
+protected:
+    int renameNoReplace(const QByteArray&, const QByteArray&) override {
+        ++flagged;
+        return EINVAL;
+    }
+};
+
+TEST(StreamedRun, AFileSystemRefusingTheFlagIsLearnedAtTheFirstRefusal) {
+    TestState<SimulationSpy, FlaglessDisk> parts;
+    TempDir dir;
+    pointSelectionAt(parts.state, dir);
+    QStringList names;
+    for (int i = 0; i < 1500; ++i) names << QStringLiteral("f%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+    listFilesIn(parts.state, dir, names);
+    parts.state.prefs.messagesEnabled = false;
+    parts.state.commands.prefix = "p";
+
+    RenameRun(parts.state);
+
+    EXPECT_EQ(parts.status.statusText(), "1500 File(s) Renamed Successfully");
+    EXPECT_EQ(dir.read("pf0000.txt"), "f0000.txt");
+    EXPECT_EQ(dir.read("pf1499.txt"), "f1499.txt");
+    EXPECT_EQ(dir.names().size(), 1500);
+    EXPECT_LE(parts.fs.flagged, 1500 + 2);
 }
 
 }  // namespace
