@@ -25,18 +25,6 @@ namespace {
 
 using A = PromptAnswer;
 
-// Remembers, for every question, whether the simulation window was on the
-// screen and what its copy of Prefix held, to check the order of the
-// opening steps.
-class WatchingPrompt : public ScriptedPrompt {
-public:
-    std::function<void()> onAsk;
-    PromptAnswer ask(const QString& text, const QString& title, PromptButtons buttons, PromptIcon icon) override {
-        if (onAsk) onAsk();
-        return ScriptedPrompt::ask(text, title, buttons, icon);
-    }
-};
-
 // What the main window does with the runs' calls: hands them to the opener.
 class ForwardingOpener : public SimulationOpener {
 public:
@@ -46,7 +34,7 @@ public:
 };
 
 class SimulationWindowTest : public ::testing::Test,
-                             protected TestState<ForwardingOpener, PosixFileSystem, WatchingPrompt> {
+                             protected TestState<ForwardingOpener> {
 protected:
     SimulationWindowTest() {
         simulation.opener = &opener;

@@ -3,7 +3,6 @@
 // question or failure of an entry ahead of them.
 #include <atomic>
 #include <cerrno>
-#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -115,17 +114,7 @@ protected:
     }
 };
 
-// Answers as scripted, and notes which files are on the disk when asked.
-class LookingPrompt : public ScriptedPrompt {
-public:
-    std::function<void()> onAsk;
-    PromptAnswer ask(const QString& text, const QString& title, PromptButtons buttons, PromptIcon icon) override {
-        if (onAsk) onAsk();
-        return ScriptedPrompt::ask(text, title, buttons, icon);
-    }
-};
-
-class StreamedRunTest : public ::testing::Test, protected TestState<SimulationSpy, RefusingDisk, LookingPrompt> {
+class StreamedRunTest : public ::testing::Test, protected TestState<SimulationSpy, RefusingDisk> {
 protected:
     StreamedRunTest() { pointSelectionAt(state, dir); }
     ~StreamedRunTest() override { EXPECT_TRUE(prompt.allAnswersUsed()) << "a scripted answer was never asked for"; }

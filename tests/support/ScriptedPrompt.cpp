@@ -6,6 +6,7 @@ namespace tv::test {
 
 PromptAnswer ScriptedPrompt::ask(const QString& text, const QString& title, PromptButtons buttons,
                                  PromptIcon icon) {
+    if (onAsk) onAsk();
     asked_.push_back({text, title, buttons, icon});
     if (answers_.empty()) {
         ADD_FAILURE() << "unexpected question: [" << title.toStdString() << "] " << text.toStdString();

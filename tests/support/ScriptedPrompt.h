@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/Prompt.h"
@@ -26,6 +27,10 @@ public:
 
     PromptAnswer ask(const QString& text, const QString& title, PromptButtons buttons,
                      PromptIcon icon) override;
+
+    // Called as each question comes, before it is answered: a test looks
+    // at what the program shows or has done at that moment.
+    std::function<void()> onAsk;
 
     const std::vector<Question>& asked() const { return asked_; }
     bool allAnswersUsed() const { return answers_.empty(); }
