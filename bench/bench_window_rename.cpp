@@ -11,6 +11,9 @@
 //   window_rename_add_all_to_run_<n> that status until the first rename
 //   window_rename_<n>               Rename pressed until the window shows the result
 //   window_rename_loop_<n>          of that, the first rename to the last one
+//   window_rename_extent_<n>        Rename pressed until the rename list's extent
+//                                   counts every new name (no goal: the names
+//                                   are measured on threads after the result shows)
 //   window_rename_bytes_<n>         memory held after the run, per file
 // 100,000 files always; 1,000,000 with --large (about 3 GB of disk and a
 // few minutes). The folders go under TMPDIR.
@@ -155,7 +158,8 @@ void runSize(const QString& root, int count, int rounds) {
         }));
     }
 
-    double addAllTime = 1e300, toRun = 1e300, renameTime = 1e300, renames = 1e300, loop = 1e300, bytes = 0;
+    double addAllTime = 1e300, toRun = 1e300, renameTime = 1e300, renames = 1e300, extentTime = 1e300, loop = 1e300,
+           bytes = 0;
     QByteArray prefixes;
     for (int round = 0; round < rounds; ++round) {
         state.selection.RemoveAll();
@@ -170,6 +174,10 @@ void runSize(const QString& root, int count, int rounds) {
         rename->click();
         settle(&window);
         const Clock::time_point shown = Clock::now();
+        // Waited for here, so the measuring threads neither run beside the
+        // C loop nor count as memory held.
+        while (state.selection.measuringWidths()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        extentTime = std::min(extentTime, seconds(pressRename, Clock::now()));
         if (!added || !fs.firstRename || state.history.lines.size() != qsizetype(count) * (round + 1)) {
             std::fprintf(stderr, "window_rename_%s: the run did not rename every file\n", n.c_str());
             return;
@@ -191,6 +199,7 @@ void runSize(const QString& root, int count, int rounds) {
     tv::bench::printComparison("window_rename_add_all_to_run_" + n, toRun, loop, 0.2);
     tv::bench::printComparison("window_rename_" + n, renameTime, loop, 1.25);
     tv::bench::printComparison("window_rename_loop_" + n, renames, loop, 1.2);
+    std::printf("window_rename_extent_%s: %.4f s\n", n.c_str(), extentTime);
     printBytes("window_rename_bytes_" + n, bytes, 600);
 }
 

@@ -54,11 +54,12 @@ MainWindow::MainWindow(FileSystem& fs, const Preferences& prefs, bool unattended
     // Each thread makes its own font: font metrics are not shared between
     // threads.
     state_->selection.setThreadMeasure(listFontMeasure);
-    // A large folder's select list shows before its names are measured; the
-    // extents follow when the measuring threads are done. A run that asks a
-    // question meanwhile takes them itself when it ends.
-    state_->selection.setListingMeasuredNotifier([this] {
-        QMetaObject::invokeMethod(this, [this] { takeListingWidths(); }, Qt::QueuedConnection);
+    // A large folder's select list, and a rename list a run has just
+    // renamed, show before their names are measured; the extents follow when
+    // the measuring threads are done. A run that asks a question meanwhile
+    // takes a listing's widths itself when it ends.
+    state_->selection.setWidthsMeasuredNotifier([this] {
+        QMetaObject::invokeMethod(this, [this] { takeMeasuredWidths(); }, Qt::QueuedConnection);
     });
     prompt_.setParentWindow(this);
     setWindowIcon(programIcon());

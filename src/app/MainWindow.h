@@ -101,7 +101,7 @@ private:
     void showSelectWindow();
     void showSelectLists();
     void showSelectExtents();
-    void takeListingWidths();
+    void takeMeasuredWidths();
     void showSelectListSelection();
     void showRenameList();
     void showRenameListView();

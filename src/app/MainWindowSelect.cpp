@@ -183,14 +183,14 @@ void MainWindow::showSelectLists() {
     showSelectListSelection();
 }
 
-void MainWindow::takeListingWidths() {
+void MainWindow::takeMeasuredWidths() {
     if (status_.busy()) {
         // A question in the middle of a run: once it is over (a file run
         // takes them at its end already).
-        QTimer::singleShot(100, this, [this] { takeListingWidths(); });
+        QTimer::singleShot(100, this, [this] { takeMeasuredWidths(); });
         return;
     }
-    if (!state_->selection.takeListingWidths()) return;
+    if (!state_->selection.takeMeasuredWidths()) return;
     showSelectExtents();
     showRenameListView();
 }

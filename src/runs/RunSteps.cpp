@@ -52,8 +52,10 @@ QString countText(std::optional<qint64> count, const QString& text) {
 void fileRunEndSteps(AppState& state, std::optional<qint64> count) {
     // Widths of files added from a listing still being measured.
     state.selection.finishListingWidths();
-    state.selection.updateRenameListExtent();
+    // The folder is listed again first: the names the run gave that it
+    // lists are then measured once for both lists.
     state.selection.RefreshSelectLists();
+    state.selection.updateRenameListExtent();
     state.status.setBusy(false);
     state.status.setStatusText(countText(count, texts::kFilesRenamed));
     state.status.setProgressValue(0);

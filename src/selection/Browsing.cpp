@@ -90,24 +90,30 @@ void Selection::RefreshSelectLists() {
     selectList.files.reserve(names.size());
     for (QString& name : names) selectList.files.push_back(SelectFile{std::move(name), folder, false});
     names = {};
-    shareRenameListNames();
+    EntryPairs shared = shareRenameListNames();
     sortNamesIgnoringCase(subfolders);
     selectList.folders.reserve(subfolders.size());
     for (const QString& name : subfolders) selectList.folders.push_back(tv::SelectFolder{folder + name, false});
-    updateSelectListExtents();
+    updateSelectListExtents(std::move(shared));
 }
 
 // The files a run just renamed are listed again: each takes the rename
 // list's text of its name, and its width when measured, so the two lists
-// hold one copy of the name and measure it once.
-void Selection::shareRenameListNames() {
-    if (renameList.files().empty() || shareInListOrder()) return;
-    for (SelectFile& file : selectList.files) {
+// hold one copy of the name and measure it once. Those whose width is not
+// measured yet are returned: the listing's threads measure them for both.
+Selection::EntryPairs Selection::shareRenameListNames() {
+    EntryPairs unmeasured;
+    if (renameList.files().empty() || shareInListOrder(unmeasured)) return unmeasured;
+    unmeasured.clear();
+    for (std::size_t j = 0; j < selectList.files.size(); ++j) {
+        SelectFile& file = selectList.files[j];
         const std::size_t i = renameList.findFile(file.folder, file.name);
         if (i == RenameList::npos) continue;
         file.name = renameList.files().name(i);
         file.width = renameList.files().width(i);
+        if (file.width < 0) unmeasured.emplace_back(j, i);
     }
+    return unmeasured;
 }
 
 // After a run over a whole folder the rename list holds the listed files in
@@ -117,7 +123,7 @@ void Selection::shareRenameListNames() {
 // entry and no two listed names are equal (then no two entries share a
 // path, and a listed file left unpaired is in no entry); otherwise it
 // returns false, and the lookups go over every file again.
-bool Selection::shareInListOrder() {
+bool Selection::shareInListOrder(EntryPairs& unmeasured) {
     const FileEntries& entries = renameList.files();
     std::vector<SelectFile>& files = selectList.files;
     constexpr std::size_t kAhead = 8;
@@ -133,6 +139,7 @@ bool Selection::shareInListOrder() {
         if (next < entries.size() && entries.name(next) == file.name && entries.folder(next) == file.folder) {
             file.name = entries.name(next);
             file.width = entries.width(next);
+            if (file.width < 0) unmeasured.emplace_back(j, next);
             ++next;
         }
     }
@@ -141,23 +148,33 @@ bool Selection::shareInListOrder() {
 
 // The names of a large folder listed for the first time are measured on two
 // threads of their own: the lists show at once without them, and their
-// extents are set again when the widths are in.
-void Selection::updateSelectListExtents() {
+// extents are set again when the widths are in. Names a run has just given
+// are measured there too, once for both lists.
+void Selection::updateSelectListExtents(EntryPairs shared) {
     dropListingWidths();
     std::vector<SelectFile>& files = selectList.files;
-    constexpr std::size_t kOnThreadsFrom = 8192;
     if (threadMeasure_) {
         const auto unmeasured = static_cast<std::size_t>(
             std::count_if(files.begin(), files.end(), [](const SelectFile& f) { return f.width < 0; }));
-        if (unmeasured >= kOnThreadsFrom) {
-            ListingWidths::Names names;
+        if (unmeasured >= MeasuringThreads::kWorthItFrom) {
+            MeasuringThreads::Names names;
             names.reserve(unmeasured);
             for (std::size_t i = 0; i < files.size(); ++i)
-                if (files[i].width < 0) names.push_back(ListingWidths::Name{i, files[i].name});
-            listingWidths_ = std::make_unique<ListingWidths>(threadMeasure_, std::move(names), listingMeasured_);
+                if (files[i].width < 0) names.push_back(MeasuringThreads::Name{i, files[i].name});
+            listingWidths_ = std::make_unique<MeasuringThreads>(threadMeasure_, std::move(names), widthsMeasured_);
+            addedUnmeasured_ = std::move(shared);
+            setSelectListExtents();
+            return;
         }
     }
     setSelectListExtents();
+    // Measured here: the rename list's entries of the same names take the
+    // widths.
+    const FileEntries& entries = renameList.files();
+    for (const auto& [from, to] : shared)
+        if (to < entries.size() && entries.width(to) < 0 && files[from].width >= 0 &&
+            entries.name(to) == files[from].name)
+            renameList.setFileWidth(to, files[from].width);
 }
 
 // The folder select list's extent carries on from the file select list's,
@@ -178,10 +195,17 @@ void Selection::setSelectListExtents() {
     view.folderSelectExtent = horizontalExtent(paths, measure_, view.fileSelectExtent);
 }
 
-bool Selection::takeListingWidths() {
-    if (!listingWidths_ || !listingWidths_->done()) return false;
-    finishListingWidths();
-    return true;
+bool Selection::takeMeasuredWidths() {
+    bool taken = false;
+    if (listingWidths_ && listingWidths_->done()) {
+        finishListingWidths();
+        taken = true;
+    }
+    if (renamedWidths_ && renamedWidths_->done()) {
+        finishRenamedWidths();
+        taken = true;
+    }
+    return taken;
 }
 
 // The lists may have changed since the names were handed to the threads: a
@@ -189,7 +213,7 @@ bool Selection::takeListingWidths() {
 void Selection::finishListingWidths() {
     if (!listingWidths_) return;
     std::vector<SelectFile>& files = selectList.files;
-    for (const ListingWidths::Name& measured : listingWidths_->wait()) {
+    for (const MeasuringThreads::Name& measured : listingWidths_->wait()) {
         if (measured.entry >= files.size()) continue;
         SelectFile& file = files[measured.entry];
         if (file.width < 0 && file.name == measured.name) file.width = keptWidth(measured.width);

@@ -13,6 +13,11 @@ namespace tv {
 // metrics, tests a fake.
 using WidthMeasure = std::function<double(const QString&)>;
 
+// Makes a measure for the thread that calls it: the window's font metrics
+// cannot be shared between threads, but a font made on each thread measures
+// the same widths.
+using WidthMeasureMaker = std::function<WidthMeasure()>;
+
 // A list's horizontal scroll extent: running maximum over the entries in
 // list order; an entry wider than the running width makes it that width plus
 // 10, rounded to a whole pixel. start carries a width over from another list.

@@ -303,37 +303,63 @@ void Selection::updateRenameListExtent() {
 
 Selection::~Selection() = default;
 
-void Selection::fileRenamed(std::size_t i, const QString& name) {
-    renameList.renameFile(i, name);
-    if (!threadMeasure_) return;
-    if (!renamedWidths_) renamedWidths_ = std::make_unique<BackgroundWidths>(threadMeasure_);
-    renamedWidths_->add(i, name);
-}
+void Selection::fileRenamed(std::size_t i, const QString& name) { renameList.renameFile(i, name); }
 
 // Each name is measured once: an entry keeps its width until a run gives it
-// a new name, and Add passes on the width the select list measured.
+// a new name, and Add passes on the width the select list measured. Many
+// names a run has just given are measured on threads after it, so the list
+// shows them at once and its extent follows.
 void Selection::updateFileListExtent() {
     const FileEntries& files = renameList.files();
-    if (renamedWidths_) {
-        // A later pass may have renamed an entry again: only a width of the
-        // name it has now counts.
-        renamedWidths_->finish([&](const BackgroundWidths::Measured& m) {
-            if (m.entry < files.size() && files.width(m.entry) < 0 && files.name(m.entry) == m.name)
-                renameList.setFileWidth(m.entry, keptWidth(m.width));
-        });
-        renamedWidths_.reset();
-    }
+    measureRenamedLater();
     fileRenameExtentPartial_ = false;
     view.fileRenameExtent = horizontalExtentOf(files.size(), [&](std::size_t i) -> double {
         if (files.width(i) >= 0) return files.width(i);
-        if (listingWidths_) {
-            fileRenameExtentPartial_ = true;  // counted when the listing's threads are done
+        if (listingWidths_ || renamedWidths_) {
+            fileRenameExtentPartial_ = true;  // counted when the threads are done
             return 0.0;
         }
         const double width = measure_(files.name(i));
         renameList.setFileWidth(i, keptWidth(width));
         return width;
     });
+}
+
+// The entries without a width, but those the listing's threads measure
+// already, go to threads of their own when there are many of them.
+void Selection::measureRenamedLater() {
+    if (!threadMeasure_ || renamedWidths_) return;
+    const FileEntries& files = renameList.files();
+    std::vector<bool> onListingThreads;
+    if (listingWidths_ && !addedUnmeasured_.empty()) {
+        onListingThreads.resize(files.size());
+        for (const auto& [from, to] : addedUnmeasured_)
+            if (to < files.size()) onListingThreads[to] = true;
+    }
+    const auto unmeasured = [&](std::size_t i) {
+        return files.width(i) < 0 && (onListingThreads.empty() || !onListingThreads[i]);
+    };
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) count += unmeasured(i) ? 1 : 0;
+    if (count < MeasuringThreads::kWorthItFrom) return;
+    MeasuringThreads::Names names;
+    names.reserve(count);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (unmeasured(i)) names.push_back(MeasuringThreads::Name{i, files.name(i)});
+    renamedWidths_ = std::make_unique<MeasuringThreads>(threadMeasure_, std::move(names), widthsMeasured_);
+}
+
+// The list may have changed since the names were handed to the threads: a
+// width goes only to an entry that still has the name it was measured for.
+void Selection::finishRenamedWidths() {
+    if (!renamedWidths_) return;
+    const FileEntries& files = renameList.files();
+    for (const MeasuringThreads::Name& measured : renamedWidths_->wait())
+        if (measured.entry < files.size() && files.width(measured.entry) < 0 &&
+            files.name(measured.entry) == measured.name)
+            renameList.setFileWidth(measured.entry, keptWidth(measured.width));
+    renamedWidths_.reset();
+    if (fileRenameExtentPartial_) updateFileListExtent();
 }
 
 void Selection::updateFolderListExtent() {

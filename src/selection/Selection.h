@@ -16,9 +16,8 @@
 #include "platform/LargeArrays.h"
 #include "platform/Prompt.h"
 #include "platform/StatusReporter.h"
-#include "selection/BackgroundWidths.h"
 #include "selection/HorizontalExtent.h"
-#include "selection/ListingWidths.h"
+#include "selection/MeasuringThreads.h"
 #include "selection/RenameList.h"
 #include "selection/SelectList.h"
 
@@ -69,21 +68,24 @@ public:
               WidthMeasure measure);
     ~Selection();
 
-    // Lets the names a run gives be measured on a second thread while it
-    // runs; maker makes a measure that gives the same widths as the one
-    // passed above.
+    // Lets many names be measured on threads of their own; maker makes a
+    // measure that gives the same widths as the one passed above.
     void setThreadMeasure(WidthMeasureMaker maker) { threadMeasure_ = std::move(maker); }
-    // With a thread measure, the names of a large folder just listed are
-    // measured on threads of their own, and the extents of the select lists
-    // and of the file rename list (for the files added from the listing
-    // meanwhile) wait for them; measured is called on one of those threads
-    // once they are in, and whoever shows the extents then takes them.
-    void setListingMeasuredNotifier(std::function<void()> measured) { listingMeasured_ = std::move(measured); }
-    // The extents with every name of the listing measured, if the threads
-    // are done with it; false when there is nothing to take.
-    bool takeListingWidths();
-    // The same, waiting for the threads first.
+    // With a thread measure, the names of a large folder just listed and
+    // the many names a run has just given are measured on threads of their
+    // own, and the extents of the lists that show them wait for them;
+    // measured is called on one of those threads once a job's names are in,
+    // and whoever shows the extents then takes them.
+    void setWidthsMeasuredNotifier(std::function<void()> measured) { widthsMeasured_ = std::move(measured); }
+    // The extents with the names of every finished job measured; false when
+    // there is nothing to take.
+    bool takeMeasuredWidths();
+    // Waits for the listing's names to be measured and takes them.
     void finishListingWidths();
+    // Waits for the renamed names to be measured and takes them.
+    void finishRenamedWidths();
+    // Names are being measured on threads.
+    bool measuringWidths() const { return listingWidths_ || renamedWidths_; }
 
     // Browsing
     QString driveText;        // current choice of the drive list (a mount point)
@@ -151,10 +153,16 @@ private:
     void updateFileListExtent();
     // The tooltip of the rename list of the current mode.
     QString& shownRenameTooltip();
-    void updateSelectListExtents();
+    // Select list position, rename list position.
+    using EntryPairs =
+        std::vector<std::pair<std::size_t, std::size_t>, LargeArrayAllocator<std::pair<std::size_t, std::size_t>>>;
+    // shared: files of the new listing that share a rename list entry's
+    // name before it is measured.
+    void updateSelectListExtents(EntryPairs shared = {});
     void setSelectListExtents();
-    void shareRenameListNames();
-    bool shareInListOrder();
+    EntryPairs shareRenameListNames();
+    bool shareInListOrder(EntryPairs& unmeasured);
+    void measureRenamedLater();
     void addFiles(bool selectedOnly);
     void addFolders(bool selectedOnly);
     std::uint64_t findFilesInto(const QString& path, const QString& SearchStr, std::uint64_t& FileCount,
@@ -166,13 +174,13 @@ private:
     Preferences& prefs_;
     WidthMeasure measure_;
     WidthMeasureMaker threadMeasure_;
-    std::unique_ptr<BackgroundWidths> renamedWidths_;   // while a run renames
-    std::function<void()> listingMeasured_;
-    std::unique_ptr<ListingWidths> listingWidths_;      // while a listing's names are measured
-    // Files added from the listing before their widths were in: select list
-    // position, rename list position.
-    std::vector<std::pair<std::size_t, std::size_t>, LargeArrayAllocator<std::pair<std::size_t, std::size_t>>>
-        addedUnmeasured_;
+    std::function<void()> widthsMeasured_;
+    std::unique_ptr<MeasuringThreads> listingWidths_;  // while a listing's names are measured
+    std::unique_ptr<MeasuringThreads> renamedWidths_;  // while names a run gave are measured
+    // Files of the rename list whose widths come from the listing's
+    // threads: added from the listing before they were in, or renamed by a
+    // run and listed again.
+    EntryPairs addedUnmeasured_;
     bool fileRenameExtentPartial_ = false;  // it left out names the threads measure
     // A new listing or search replaces the select list: the widths still
     // wanted by the rename list are waited for, the others dropped.

@@ -177,7 +177,7 @@ struct LargeListing : Browsing {
                 return width(text);
             };
         });
-        large.setListingMeasuredNotifier([this] { ++told; });
+        large.setWidthsMeasuredNotifier([this] { ++told; });
         for (int i = 0; i < kCount; ++i) fs.file(QStringLiteral("/w/f%1").arg(i * 7919 % 100003));
         fs.file("/w/" + QString(60, QChar('m')) + "1");
         fs.file("/v/" + QString(50, QChar('v')) + "2");
@@ -214,7 +214,7 @@ TEST_F(LargeListing, TheListShowsFirstAndItsExtentFollowsFromTheThreads) {
     EXPECT_EQ(measuredHere, 0);
     EXPECT_EQ(measuredThere, kCount + 1);
     EXPECT_EQ(told, 1);
-    EXPECT_FALSE(large.takeListingWidths()) << "taken already";
+    EXPECT_FALSE(large.takeMeasuredWidths()) << "taken already";
 }
 
 // Add All right after the listing waits for nothing: the added files get
@@ -260,6 +260,45 @@ TEST_F(LargeListing, ADeclinedSearchKeepsTheWidthsOfFilesAddedMeanwhile) {
     EXPECT_EQ(large.view.fileRenameExtent, expectedExtent());
     EXPECT_EQ(measuredHere, 0);
 }
+
+// A run over the whole listed folder, the folder listed again as the run
+// ends: the names it gave are measured once, on the listing's threads, for
+// both lists, and both extents come out as measuring every name here would
+// give them. The rename list pairs with the listing in its order, or, with
+// an entry of another folder before them, by looking each file up.
+struct RunOverLargeListing : LargeListing {
+    void runAndListAgain(bool entryOfAnotherFolder) {
+        if (entryOfAnotherFolder) large.renameList.appendFile("/x/", "x", 7.0f);
+        large.selectedFolder = "/w";
+        large.SelectFolder();
+        large.finishListingWidths();
+        large.AddAll();
+        measuredThere = 0;
+        told = 0;
+        const FileEntries& entries = large.renameList.files();
+        for (std::size_t i = entryOfAnotherFolder ? 1 : 0; i < entries.size(); ++i)
+            large.fileRenamed(i, "n_" + entries.name(i));
+        fs.prefixFiles("/w", "n_");
+        large.RefreshSelectLists();
+        large.updateRenameListExtent();
+        EXPECT_TRUE(large.measuringWidths());
+
+        large.finishListingWidths();
+        EXPECT_FALSE(large.measuringWidths());
+        expectEveryWidthMeasured();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            ASSERT_EQ(entries.width(i), float(width(entries.name(i)))) << entries.name(i).toStdString();
+        EXPECT_EQ(large.view.fileSelectExtent, expectedExtent());
+        EXPECT_EQ(large.view.fileRenameExtent,
+                  horizontalExtentOf(entries.size(), [&](std::size_t i) { return width(entries.name(i)); }));
+        EXPECT_EQ(measuredThere, kCount + 1);
+        EXPECT_EQ(measuredHere, 0);
+        EXPECT_EQ(told, 1);
+    }
+};
+
+TEST_F(RunOverLargeListing, PairedInListOrder) { runAndListAgain(false); }
+TEST_F(RunOverLargeListing, PairedByLookingUp) { runAndListAgain(true); }
 
 // Another folder listed while the first one's names are measured: the
 // first one's widths never reach the second's entries.

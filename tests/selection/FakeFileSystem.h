@@ -34,6 +34,21 @@ public:
     // Reading this entry's attributes fails with Permission denied.
     void failAttributes(const QString& path) { failingAttributes_.insert(path); }
 
+    // Gives every file of folder the prefix, as a run over the whole folder
+    // leaves it.
+    void prefixFiles(const QString& folder, const QString& prefix) {
+        for (QString& child : nodes_[folder].children) {
+            auto node = nodes_.extract(folder + '/' + child);
+            if (node.mapped().bits & AttrFolder) {
+                nodes_.insert(std::move(node));
+                continue;
+            }
+            child = prefix + child;
+            node.key() = folder + '/' + child;
+            nodes_.insert(std::move(node));
+        }
+    }
+
     int scans() const { return scans_; }
 
     QString FindName(const QString&, Lookup) override { return {}; }

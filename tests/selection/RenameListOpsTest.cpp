@@ -422,10 +422,12 @@ TEST_F(RenameListOps, ListTextsFollowTheMode) {
     EXPECT_EQ(sel.selectListTexts(), (QStringList{"/a"}));
 }
 
-// The names a run gives are measured on a second thread while it renames;
-// the extent after the run uses those widths, each entry's for the name it
-// has at the end, and measures none of them again.
-TEST_F(RenameListOps, NamesARunGivesAreMeasuredOnASecondThreadOnce) {
+// Many names a run gives, of files not listed, are measured on threads after
+// it: the extent leaves them out until the threads are done, then counts
+// each entry's width for the name it has then. Each name is measured once,
+// none here but the one renamed again while the threads measured its old
+// name.
+TEST_F(RenameListOps, ManyNamesARunGivesAreMeasuredOnThreadsAfterIt) {
     int measuredHere = 0;
     Selection counted(fs, status, prompt, prefs, [&](const QString& text) {
         ++measuredHere;
@@ -433,6 +435,7 @@ TEST_F(RenameListOps, NamesARunGivesAreMeasuredOnASecondThreadOnce) {
     });
     std::atomic<int> measuredThere = 0;
     std::atomic<bool> onTheCaller = false;
+    std::atomic<int> told = 0;
     const std::thread::id caller = std::this_thread::get_id();
     counted.setThreadMeasure([&]() -> WidthMeasure {
         return [&](const QString& text) {
@@ -441,21 +444,29 @@ TEST_F(RenameListOps, NamesARunGivesAreMeasuredOnASecondThreadOnce) {
             return 7.0 * double(text.size());
         };
     });
-    const std::size_t count = 2000;  // several batches
+    counted.setWidthsMeasuredNotifier([&] { ++told; });
+    const std::size_t count = MeasuringThreads::kWorthItFrom + 100;
     for (std::size_t i = 0; i < count; ++i) counted.renameList.appendFile("/d/", QString("f%1.txt").arg(i), 1.0f);
     for (std::size_t i = 0; i < count; ++i) counted.fileRenamed(i, "n_" + counted.renameList.files().name(i));
     // A second pass renames one entry again, shorter, and one longer.
     counted.fileRenamed(3, "s");
     counted.fileRenamed(4, QString(40, QChar('w')));
     counted.updateRenameListExtent();
-
     EXPECT_EQ(measuredHere, 0);
-    EXPECT_EQ(measuredThere, int(count) + 2);
+    EXPECT_TRUE(counted.measuringWidths());
+    EXPECT_EQ(counted.view.fileRenameExtent, 0);
+
+    counted.fileRenamed(5, QString(50, QChar('z')));
+    counted.finishRenamedWidths();
+    EXPECT_FALSE(counted.measuringWidths());
+    EXPECT_EQ(measuredHere, 1);
+    EXPECT_EQ(measuredThere, int(count));
     EXPECT_FALSE(onTheCaller);
+    EXPECT_EQ(told, 1);
     const FileEntries& files = counted.renameList.files();
     for (std::size_t i = 0; i < count; ++i)
         ASSERT_EQ(files.width(i), float(7 * files.name(i).size())) << files.name(i).toStdString();
-    EXPECT_EQ(counted.view.fileRenameExtent, 7 * 40 + 10);
+    EXPECT_EQ(counted.view.fileRenameExtent, 7 * 50 + 10);
 }
 
 }  // namespace

@@ -9,15 +9,16 @@
 #include <QString>
 
 #include "platform/LargeArrays.h"
-#include "selection/BackgroundWidths.h"
+#include "selection/HorizontalExtent.h"
 
 namespace tv {
 
-// Measures the names of a folder just listed on two threads of their own,
-// so that a large folder's list is shown before every name in it has been
-// measured; its horizontal extent follows once they are. Measuring a name
-// shapes its text and takes longer than listing it does.
-class ListingWidths {
+// Measures many names on two threads of their own, so that a large folder's
+// list, or a rename list a run has just renamed, is shown before every name
+// in it has been measured; its horizontal extent follows once they are.
+// Measuring a name shapes its text and takes longer than listing or
+// renaming it does.
+class MeasuringThreads {
 public:
     struct Name {
         std::size_t entry;  // the name's position in the list it was taken from
@@ -26,12 +27,16 @@ public:
     };
     using Names = std::vector<Name, LargeArrayAllocator<Name>>;
 
+    // Fewer names are measured sooner where they are wanted than threads
+    // are started for them and waited for.
+    static constexpr std::size_t kWorthItFrom = 8192;
+
     // measured is called on one of the threads once every name has been
     // measured, unless the job is stopped first.
-    ListingWidths(const WidthMeasureMaker& maker, Names names, std::function<void()> measured);
-    ~ListingWidths();  // stops the threads and waits for them
-    ListingWidths(const ListingWidths&) = delete;
-    ListingWidths& operator=(const ListingWidths&) = delete;
+    MeasuringThreads(const WidthMeasureMaker& maker, Names names, std::function<void()> measured);
+    ~MeasuringThreads();  // stops the threads and waits for them
+    MeasuringThreads(const MeasuringThreads&) = delete;
+    MeasuringThreads& operator=(const MeasuringThreads&) = delete;
 
     bool done() const { return left_.load(std::memory_order_acquire) == 0; }
     // Waits until every name is measured.

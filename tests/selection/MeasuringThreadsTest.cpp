@@ -1,4 +1,4 @@
-#include "selection/ListingWidths.h"
+#include "selection/MeasuringThreads.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,17 @@
 namespace tv {
 namespace {
 
-ListingWidths::Names namesOf(std::size_t count) {
-    ListingWidths::Names names;
-    for (std::size_t i = 0; i < count; ++i) names.push_back(ListingWidths::Name{i * 2, QString(int(i % 30), 'n')});
+MeasuringThreads::Names namesOf(std::size_t count) {
+    MeasuringThreads::Names names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back(MeasuringThreads::Name{i * 2, QString(int(i % 30), 'n')});
     return names;
 }
 
-TEST(ListingWidthsTest, EveryNameIsMeasuredAndTheLastThreadTellsOnce) {
+TEST(MeasuringThreadsTest, EveryNameIsMeasuredAndTheLastThreadTellsOnce) {
     std::atomic<int> told = 0;
-    ListingWidths widths([] { return WidthMeasure([](const QString& name) { return 3.0 * double(name.size()); }); },
+    MeasuringThreads widths([] { return WidthMeasure([](const QString& name) { return 3.0 * double(name.size()); }); },
                          namesOf(5001), [&] { ++told; });
-    const ListingWidths::Names& measured = widths.wait();
+    const MeasuringThreads::Names& measured = widths.wait();
     ASSERT_EQ(measured.size(), 5001u);
     for (std::size_t i = 0; i < measured.size(); ++i) {
         ASSERT_EQ(measured[i].entry, i * 2);
@@ -31,7 +31,7 @@ TEST(ListingWidthsTest, EveryNameIsMeasuredAndTheLastThreadTellsOnce) {
 
 // A listing replaced while its names are measured: the threads stop within
 // a few names, and nobody is told of widths that are not wanted any more.
-TEST(ListingWidthsTest, OneGoneBeforeItsThreadsAreDoneStopsThemAndTellsNobody) {
+TEST(MeasuringThreadsTest, OneGoneBeforeItsThreadsAreDoneStopsThemAndTellsNobody) {
     std::atomic<int> told = 0;
     std::atomic<int> measuredCount = 0;
     const auto slow = [&] {
@@ -43,7 +43,7 @@ TEST(ListingWidthsTest, OneGoneBeforeItsThreadsAreDoneStopsThemAndTellsNobody) {
     };
     const auto started = std::chrono::steady_clock::now();
     {
-        ListingWidths widths(slow, namesOf(100000), [&] { ++told; });
+        MeasuringThreads widths(slow, namesOf(100000), [&] { ++told; });
         while (measuredCount == 0) std::this_thread::yield();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

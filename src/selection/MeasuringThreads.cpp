@@ -1,29 +1,29 @@
-#include "selection/ListingWidths.h"
+#include "selection/MeasuringThreads.h"
 
 #include <utility>
 
 namespace tv {
 
-ListingWidths::ListingWidths(const WidthMeasureMaker& maker, Names names, std::function<void()> measured)
+MeasuringThreads::MeasuringThreads(const WidthMeasureMaker& maker, Names names, std::function<void()> measured)
     : names_(std::move(names)), measured_(std::move(measured)) {
     const std::size_t half = names_.size() / 2;
     threads_[0] = std::thread([this, maker, half] { measure(maker, 0, half); });
     threads_[1] = std::thread([this, maker, half] { measure(maker, half, names_.size()); });
 }
 
-ListingWidths::~ListingWidths() {
+MeasuringThreads::~MeasuringThreads() {
     stop_.store(true, std::memory_order_relaxed);
     for (std::thread& thread : threads_)
         if (thread.joinable()) thread.join();
 }
 
-const ListingWidths::Names& ListingWidths::wait() {
+const MeasuringThreads::Names& MeasuringThreads::wait() {
     for (std::thread& thread : threads_)
         if (thread.joinable()) thread.join();
     return names_;
 }
 
-void ListingWidths::measure(const WidthMeasureMaker& maker, std::size_t from, std::size_t to) {
+void MeasuringThreads::measure(const WidthMeasureMaker& maker, std::size_t from, std::size_t to) {
     // Another listing may replace this one while it is measured: the thread
     // looks every so many names whether it is still wanted.
     constexpr std::size_t kLookEvery = 256;
