@@ -75,11 +75,27 @@ void sortFrom(KeyedIt first, KeyedIt last, qsizetype from) {
 
 // The names lie wherever the listing put them: each text is asked for a
 // few names ahead, so the folding does not wait on memory name by name.
-void makeKeys(QString* names, Keyed* keyed, std::size_t count) {
-    constexpr std::size_t kAhead = 8;
+constexpr std::size_t kAhead = 8;
+
+// How many units, folded, each of the count names shares with like, at
+// most upTo.
+qsizetype sharedBeginning(const QString& like, const QString* names, std::size_t count, qsizetype upTo) {
+    for (std::size_t i = 0; i < count && upTo > 0; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(names[i + kAhead].constData());
+        const qsizetype n = std::min(upTo, names[i].size());
+        const QChar* a = like.constData();
+        const QChar* b = names[i].constData();
+        qsizetype k = 0;
+        while (k < n && (a[k] == b[k] || foldedUnit(a[k]) == foldedUnit(b[k]))) ++k;
+        upTo = k;
+    }
+    return upTo;
+}
+
+void makeKeys(QString* names, Keyed* keyed, std::size_t count, qsizetype from) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) __builtin_prefetch(names[i + kAhead].constData());
-        keyed[i].head = Head(names[i], 0);
+        keyed[i].head = Head(names[i], from);
         keyed[i].name = std::move(names[i]);
     }
 }
@@ -113,23 +129,36 @@ KeyedIt splitAtMedian(KeyedIt first, KeyedIt last) {
     return split;
 }
 
+// The units every name begins with decide nothing: the heads start after
+// them, so a prefix a run gave every file costs no second round of heads.
 void sortRange(QString* names, std::size_t count) {
+    if (count < 2) return;
     KeyedArray keyed(count);
+    const QString like = names[0];
     if (count < kSecondThreadFrom) {
-        makeKeys(names, keyed.data(), count);
-        sortFrom(keyed.begin(), keyed.end(), 0);
+        const qsizetype from = sharedBeginning(like, names, count, like.size());
+        makeKeys(names, keyed.data(), count, from);
+        sortFrom(keyed.begin(), keyed.end(), from);
     } else {
         const std::size_t half = count / 2;
+        qsizetype from = 0;
         {
-            std::jthread second([&] { makeKeys(names + half, keyed.data() + half, count - half); });
-            makeKeys(names, keyed.data(), half);
+            qsizetype secondFrom = 0;
+            std::jthread second([&] { secondFrom = sharedBeginning(like, names + half, count - half, like.size()); });
+            from = sharedBeginning(like, names, half, like.size());
+            second.join();
+            from = std::min(from, secondFrom);
+        }
+        {
+            std::jthread second([&] { makeKeys(names + half, keyed.data() + half, count - half, from); });
+            makeKeys(names, keyed.data(), half, from);
         }
         const KeyedIt split = splitAtMedian(keyed.begin(), keyed.end());
         if (split == keyed.end()) {
-            sortFrom(keyed.begin(), keyed.end(), 0);
+            sortFrom(keyed.begin(), keyed.end(), from);
         } else {
-            std::jthread second([&] { sortFrom(split, keyed.end(), 0); });
-            sortFrom(keyed.begin(), split, 0);
+            std::jthread second([&] { sortFrom(split, keyed.end(), from); });
+            sortFrom(keyed.begin(), split, from);
         }
     }
     for (std::size_t i = 0; i < count; ++i) names[i] = std::move(keyed[i].name);

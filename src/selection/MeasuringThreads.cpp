@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ThreadPriority.h"
+
 namespace tv {
 
 MeasuringThreads::MeasuringThreads(const WidthMeasureMaker& maker, Names names, std::function<void()> measured)
@@ -27,6 +29,8 @@ void MeasuringThreads::measure(const WidthMeasureMaker& maker, std::size_t from,
     // Another listing may replace this one while it is measured: the thread
     // looks every so many names whether it is still wanted.
     constexpr std::size_t kLookEvery = 256;
+    // The list shows without the widths: the window is drawn first.
+    giveWayToOtherThreads();
     const WidthMeasure measure = maker();
     for (std::size_t i = from; i < to; ++i) {
         if ((i - from) % kLookEvery == 0 && stop_.load(std::memory_order_relaxed)) return;

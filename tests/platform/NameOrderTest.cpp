@@ -50,24 +50,34 @@ TEST(NameOrder, NamesSharingLongBeginningsSortAsTheFullComparisonDoes) {
 
 // Large lists are sorted in two parts on two threads: split at a median
 // of their beginnings, with most names sharing the median's beginning, or
-// with every name sharing its first sixteen units (one part only).
+// with every name sharing its first sixteen units (one part only). Every
+// name beginning alike, as after a run gave them one prefix, in a small
+// list and a large one: with the beginning's case differing from name to
+// name, and one name that is the beginning alone.
 TEST(NameOrder, LargeListsSortAsTheFullComparisonDoes) {
     const QStringList pieces{"IMG_", "img_", "0", "1", "a", "A", "ß", "ss", "Ä", ".jpg", ".JPG"};
     const struct {
         const char* what;
         QString beginning;   // put in front of every name
         int shareMedian;     // of every ten names, how many are the same sixteen units
+        int count = 40000;
+        bool caseVaries = false;  // each letter of the beginning upper or lower by chance
     } cases[] = {
         {"varied beginnings", "", 0},
         {"most names share the median's beginning", "", 8},
         {"every name shares its first sixteen units", "2024-06-01_IMG_0001_", 0},
+        {"a small list begins alike but for case", "new_New_Photo_00", 0, 3000, true},
+        {"a large list begins alike but for case", "Holiday SS 2024 - ", 0, 40000, true},
     };
     std::mt19937 random(11);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QStringList names;
-        for (int i = 0; i < 40000; ++i) {
+        if (c.caseVaries) names.append(c.beginning);
+        for (int i = 0; i < c.count; ++i) {
             QString name = c.beginning;
+            if (c.caseVaries)
+                for (QChar& unit : name) unit = random() % 2 ? unit.toUpper() : unit.toLower();
             if (int(random() % 10) < c.shareMedian) name += "0000000000000000";
             const int count = 1 + int(random() % 8);
             for (int p = 0; p < count; ++p) name += pieces[qsizetype(random() % pieces.size())];
