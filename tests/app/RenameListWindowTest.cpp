@@ -196,32 +196,35 @@ TEST_F(RenameListWindowTest, RenamingWithAPrefixThroughTheWindow) {
     EXPECT_FALSE(window->statusReporter().busy());
 }
 
-// The names a run gives are measured on a second thread with a font made
-// there; the widths and the list's extent must be what the window's own
-// font gives. Kerning pairs, a ligature, accents and a wide script make
-// any difference in the font show.
-TEST_F(RenameListWindowTest, NamesMeasuredWhileRenamingHaveTheWindowFontsWidths) {
+// The names of a large run are measured on threads after it, with a font
+// made there; once they are in, the widths and the list's extent must be
+// what the window's own font gives. Kerning pairs, a ligature, accents and
+// a wide script make any difference in the font show.
+TEST_F(RenameListWindowTest, NamesALargeRunGivesMeasuredOnThreadsHaveTheWindowFontsWidths) {
     window->show();
     const QStringList names{"AVAWAY.txt", "office_ffi.txt", "Ünïcödé.txt", "日本語.txt", "To.Ty.txt",
                             QString(60, QChar('W')) + ".txt"};
     for (const QString& name : names) dir.makeFile(name);
+    for (int i = 0; i < 9000; ++i) dir.makeFile(QStringLiteral("f%1").arg(i));
     chooseFolder(dir.path());
     addAllFiles();
     state().prefs.messagesEnabled = false;
     QTest::keyClicks(edit("prefixEdit"), "VA_");
     button("renameButton")->click();
+    EXPECT_EQ(find<QLabel>("statusText")->text(), "9006 File(s) Renamed Successfully");
+    QTRY_VERIFY_WITH_TIMEOUT(!state().selection.measuringWidths(), 30000);
 
     const FileEntries& files = state().selection.renameList.files();
-    ASSERT_EQ(files.size(), std::size_t(names.size()));
+    ASSERT_EQ(files.size(), std::size_t(9006));
     const QFontMetricsF metrics(find<QWidget>("mainContent")->font());
     QStringList shownNames;
     for (std::size_t i = 0; i < files.size(); ++i) {
         shownNames.append(files.name(i));
-        EXPECT_EQ(files.width(i), float(metrics.horizontalAdvance(files.name(i)))) << files.name(i).toStdString();
+        ASSERT_EQ(files.width(i), float(metrics.horizontalAdvance(files.name(i)))) << files.name(i).toStdString();
     }
-    EXPECT_EQ(state().selection.view.fileRenameExtent, horizontalExtent(shownNames, [&](const QString& t) {
-                  return metrics.horizontalAdvance(t);
-              }));
+    const int extent = horizontalExtent(shownNames, [&](const QString& t) { return metrics.horizontalAdvance(t); });
+    EXPECT_EQ(state().selection.view.fileRenameExtent, extent);
+    EXPECT_EQ(static_cast<StateListView*>(list("fileRenameList"))->horizontalExtent(), extent);
 }
 
 }  // namespace
