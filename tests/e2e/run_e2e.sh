@@ -25,9 +25,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display nobody else uses: Xvfb picks the number itself.
+# A display nobody else uses: Xvfb picks the number itself. It does not
+# reset when its last client goes (the check below is its first), so the
+# program cannot come in the middle of a reset and find no display.
 exec 5> "$work/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
