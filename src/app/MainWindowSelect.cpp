@@ -186,7 +186,7 @@ void MainWindow::showSelectLists() {
 void MainWindow::takeMeasuredWidths() {
     if (status_.busy()) {
         // A question in the middle of a run: once it is over (a file run
-        // takes them at its end already).
+        // takes a listing's at its end already).
         QTimer::singleShot(100, this, [this] { takeMeasuredWidths(); });
         return;
     }

@@ -170,11 +170,20 @@ void Selection::updateSelectListExtents(EntryPairs shared) {
     setSelectListExtents();
     // Measured here: the rename list's entries of the same names take the
     // widths.
+    passWidthsToRenameList(shared);
+}
+
+// The lists may have changed since the pairs were made: a width goes only
+// to an entry without one that still is the listed file.
+void Selection::passWidthsToRenameList(const EntryPairs& pairs) {
+    const std::vector<SelectFile>& files = selectList.files;
     const FileEntries& entries = renameList.files();
-    for (const auto& [from, to] : shared)
-        if (to < entries.size() && entries.width(to) < 0 && files[from].width >= 0 &&
-            entries.name(to) == files[from].name)
-            renameList.setFileWidth(to, files[from].width);
+    for (const auto& [from, to] : pairs) {
+        if (from >= files.size() || to >= entries.size() || entries.width(to) >= 0) continue;
+        const SelectFile& file = files[from];
+        if (file.width >= 0 && entries.name(to) == file.name && entries.folder(to) == file.folder)
+            renameList.setFileWidth(to, file.width);
+    }
 }
 
 // The folder select list's extent carries on from the file select list's,
@@ -219,13 +228,7 @@ void Selection::finishListingWidths() {
         if (file.width < 0 && file.name == measured.name) file.width = keptWidth(measured.width);
     }
     listingWidths_.reset();
-    const FileEntries& entries = renameList.files();
-    for (const auto& [from, to] : addedUnmeasured_) {
-        if (from >= files.size() || to >= entries.size() || entries.width(to) >= 0) continue;
-        const SelectFile& file = files[from];
-        if (file.width >= 0 && entries.name(to) == file.name && entries.folder(to) == file.folder)
-            renameList.setFileWidth(to, file.width);
-    }
+    passWidthsToRenameList(addedUnmeasured_);
     addedUnmeasured_ = {};
     setSelectListExtents();
     if (fileRenameExtentPartial_) updateFileListExtent();

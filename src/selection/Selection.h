@@ -160,6 +160,8 @@ private:
     // name before it is measured.
     void updateSelectListExtents(EntryPairs shared = {});
     void setSelectListExtents();
+    // Each paired rename list entry without a width takes its file's.
+    void passWidthsToRenameList(const EntryPairs& pairs);
     EntryPairs shareRenameListNames();
     bool shareInListOrder(EntryPairs& unmeasured);
     void measureRenamedLater();
