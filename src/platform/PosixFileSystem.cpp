@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "platform/DosAttrib.h"
+#include "platform/FolderReader.h"
 #include "platform/MountTable.h"
 #include "platform/NameOrder.h"
 #include "platform/PosixPath.h"
@@ -45,6 +46,17 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// A descriptor closed when it goes.
+struct FdHandle {
+    explicit FdHandle(int f) : fd(f) {}
+    ~FdHandle() {
+        if (fd >= 0) ::close(fd);
+    }
+    FdHandle(const FdHandle&) = delete;
+    FdHandle& operator=(const FdHandle&) = delete;
+    const int fd;
+};
 
 // An empty folder stays empty (and is not found) rather than becoming "/".
 QString withSlash(QString folder) {
@@ -301,18 +313,18 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
     const QString folderText = withSlash(folder);
     QByteArray folderBytes;
     if (FsError e = encodePath(folderText, folderBytes)) return e;
-    DirHandle dir(::opendir(folderBytes.constData()));
-    if (!dir) return pathError(errno, folderText);
-    const int dirFd = ::dirfd(dir.get());
+    const FdHandle dir(::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) return pathError(errno, folderText);
+    const int dirFd = dir.fd;
     const Wildcard wildcard(pattern);
     // Stored bits are read only when they decide whether an entry is listed.
     const bool filterStored = (admit & (AttrHidden | AttrSystem)) != (AttrHidden | AttrSystem);
 
+    FolderReader reader(dirFd);
     for (;;) {
-        errno = 0;
-        dirent* d = ::readdir(dir.get());
+        const dirent64* d = reader.next();
         if (!d) {
-            if (errno) return pathError(errno, folderText);
+            if (reader.error()) return pathError(reader.error(), folderText);
             break;
         }
         const char* raw = d->d_name;

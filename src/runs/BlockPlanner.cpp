@@ -17,7 +17,8 @@ void reserveFor(PlannedBlock& block, std::size_t entries) {
 
 }  // namespace
 
-BlockPlanner::BlockPlanner(std::size_t entries, Plan plan, bool ahead) : entries_(entries), plan_(std::move(plan)) {
+BlockPlanner::BlockPlanner(std::size_t entries, Plan plan, bool ahead, Seal seal)
+    : entries_(entries), plan_(std::move(plan)), seal_(std::move(seal)) {
     reserveFor(current_, entries);
     // A pass shorter than one block has nothing to plan ahead.
     if (!ahead || entries <= kFirstBlockEntries) return;
@@ -46,6 +47,7 @@ void BlockPlanner::size(PlannedBlock& block, std::size_t start) {
     block.rowNames.assign(block.size, QString());
     block.first.assign(block.size, SearchNumberResult{});
     block.rows.resize(0);
+    block.rowsWritten = false;
 }
 
 void BlockPlanner::planHere(PlannedBlock& block, std::size_t start) {
@@ -97,6 +99,7 @@ void BlockPlanner::work() {
             if (stop_) return;
         }
         plan_(next_, stop_);
+        if (seal_ && !stop_) seal_(next_);
         // The pass's last block is planned: the thread ends now, so the end
         // of the pass does not wait for it to be woken and scheduled.
         const bool last = next_.end() >= entries_;

@@ -32,6 +32,8 @@ struct PlannedBlock {
     std::vector<SearchNumberResult, LargeArrayAllocator<SearchNumberResult>> first;
     // The block's journal rows, to be made durable before its first rename.
     QByteArray rows;
+    // Whether the rows are on the disk already, written ahead of the run.
+    bool rowsWritten = false;
     // Room for a row's paths, kept from row to row.
     QByteArray fromBytes, toBytes;
 
@@ -52,10 +54,14 @@ public:
     // and first come sized, null and skip); may stop early, leaving the rest
     // as it is, once stop is set.
     using Plan = std::function<void(PlannedBlock& block, const std::atomic<bool>& stop)>;
+    // Called on the second thread once it has planned a whole block, before
+    // the run is given it: the block's journal rows go to the disk there,
+    // while the run renames the block before it.
+    using Seal = std::function<void(PlannedBlock& block)>;
 
     // ahead: the next block is planned on a second thread. plan must then
     // read nothing that the renames of earlier entries change.
-    BlockPlanner(std::size_t entries, Plan plan, bool ahead);
+    BlockPlanner(std::size_t entries, Plan plan, bool ahead, Seal seal = {});
     ~BlockPlanner();
     BlockPlanner(const BlockPlanner&) = delete;
     BlockPlanner& operator=(const BlockPlanner&) = delete;
@@ -72,6 +78,7 @@ private:
 
     std::size_t entries_;
     Plan plan_;
+    Seal seal_;
     std::size_t nextSize_ = kFirstBlockEntries;
     PlannedBlock current_;
     bool haveCurrent_ = false;

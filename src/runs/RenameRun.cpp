@@ -89,7 +89,7 @@ private:
             n, [this, pass, planned](PlannedBlock& block, const std::atomic<bool>& stop) {
                 planBlock(pass, planned, block, stop);
             },
-            planned);
+            planned, [this](PlannedBlock& block) { runJournal_.writeAhead(block); });
         // Planned names without questions in between: the renames go on a
         // thread of their own, and this one keeps their books.
         if (planned && !policyApplies()) {
@@ -131,8 +131,8 @@ private:
             bool fresh = false;
             PlannedBlock& block = planner.blockFor(i, fresh);
             if (fresh) runJournal_.blockReached(block);
-            // The stream never runs into the next block: its journal rows go
-            // to the disk when this thread reaches it.
+            // The stream never runs into the next block: its journal rows are
+            // on the disk first, which this thread sees to when it reaches it.
             const std::size_t end = block.end();
             std::size_t own = end;  // an entry this thread must handle itself
             while (i < end) {

@@ -17,6 +17,8 @@ void RunJournal::planRow(PlannedBlock& block, std::uint32_t pass, std::size_t en
 }
 
 bool RunJournal::put(const QByteArray& bytes, bool durable) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (dropped_) return false;
     if (!file_.isOpen() && !file_.create(folder_)) {
         dropped_ = true;
         return false;
@@ -26,14 +28,44 @@ bool RunJournal::put(const QByteArray& bytes, bool durable) {
         dropped_ = true;
         return false;
     }
+    unsynced_ = !durable;
     return true;
+}
+
+void RunJournal::writeAhead(PlannedBlock& block) {
+    if (!writing() || block.rows.isEmpty()) return;
+    block.rowsWritten = put(block.rows, true);
 }
 
 void RunJournal::blockReached(PlannedBlock& block) {
     block_ = nullptr;
     if (!writing()) return;
-    if (!block.rows.isEmpty() && !put(block.rows, true)) return;
+    if (block.rowsWritten) {
+        // Rows of entries left alone in the block before, written since the
+        // block's own rows went, are on the disk before its first rename,
+        // as they are when the block's rows are written now.
+        bool unsynced = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            unsynced = unsynced_;
+        }
+        if (unsynced && !put(QByteArray(), true)) return;
+    } else if (!block.rows.isEmpty() && !put(block.rows, true)) {
+        return;
+    }
     block_ = &block;
+}
+
+void RunJournal::finish() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    file_.remove();
+    dropped_ = true;
+    block_ = nullptr;
+}
+
+QString RunJournal::path() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return file_.path();
 }
 
 QString* RunJournal::rowNameOf(std::size_t entry) const {

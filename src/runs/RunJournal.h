@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include <QString>
 
@@ -12,10 +14,11 @@
 // before the rename itself is done, so a run cut short can be undone after a
 // restart. Rows are written ahead a block at a time (the renames the next
 // entries of the pass are to get, planned by a BlockPlanner) and the block is
-// made durable before its first rename; a rename that differs from its
-// block's row (a later Search# candidate) gets a durable row of its own
-// first. When the run ends, the file goes: the journal object goes out of
-// scope with the run.
+// made durable before its first rename: by the planner's thread, while the
+// run renames the block before it, when it plans ahead. A rename that
+// differs from its block's row (a later Search# candidate) gets a durable
+// row of its own first. When the run ends, the file goes: the journal object
+// goes out of scope with the run.
 //
 // With an empty folder no file is kept. A journal that cannot be written (a
 // full or read-only disk) is dropped and the run goes on without one, as it
@@ -38,8 +41,12 @@ public:
     static void planRow(PlannedBlock& block, std::uint32_t pass, std::size_t entry, const QString& from,
                         const QString& to, const QString& newName);
 
-    // The run reached a block: its rows go to the disk, durable, now.
-    // The block stays the journal's until the next one.
+    // A block planned ahead, on the planner's thread: its rows go to the
+    // disk, durable, there.
+    void writeAhead(PlannedBlock& block);
+
+    // The run reached a block: its rows go to the disk, durable, now, unless
+    // they were written ahead. The block stays the journal's until the next one.
     void blockReached(PlannedBlock& block);
 
     // Whether the journal needs no row of its own for entry's rename to
@@ -55,25 +62,24 @@ public:
     void leftAlone(std::size_t entry);
 
     // The run has ended: the file goes (before the end steps report it).
-    void finish() {
-        file_.remove();
-        dropped_ = true;
-        block_ = nullptr;
-    }
+    void finish();
 
     // The file's path, while there is one.
-    QString path() const { return file_.path(); }
+    QString path() const;
 
 private:
     bool writing() const { return !folder_.isEmpty() && !dropped_; }
+    // Both threads write through here, one at a time.
     bool put(const QByteArray& bytes, bool durable);
     // The name entry's row in the block gives it (null: no row), or nullptr
     // when the entry is not in the block.
     QString* rowNameOf(std::size_t entry) const;
 
     QString folder_;
+    mutable std::mutex mutex_;   // file_ and unsynced_
     RenameJournalFile file_;
-    bool dropped_ = false;
+    bool unsynced_ = false;      // rows written since the last sync
+    std::atomic<bool> dropped_{false};
     std::uint32_t pass_ = 0;
     PlannedBlock* block_ = nullptr;
     PlannedBlock single_;   // room for a row outside the planned ones

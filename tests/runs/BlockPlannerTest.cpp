@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -26,6 +27,7 @@ TEST(BlockPlanner, PlansEveryEntryOnceInBlocksOfRisingSize) {
             std::mutex mutex;
             std::vector<Planned> blocks;
             std::vector<int> plannedTimes(entries, 0);
+            std::size_t sealed = 0;
             {
                 BlockPlanner planner(
                     entries,
@@ -37,13 +39,29 @@ TEST(BlockPlanner, PlansEveryEntryOnceInBlocksOfRisingSize) {
                         std::lock_guard<std::mutex> lock(mutex);
                         blocks.push_back({block.start, block.size, std::this_thread::get_id() != run});
                     },
-                    ahead);
+                    ahead,
+                    [&](PlannedBlock& block) {
+                        // Sealed where it was planned, as a whole block.
+                        EXPECT_NE(std::this_thread::get_id(), run);
+                        EXPECT_EQ(block.first[0].candidate, block.start);
+                        block.rowsWritten = true;
+                        std::lock_guard<std::mutex> lock(mutex);
+                        ++sealed;
+                    });
                 for (std::size_t i = 0; i < entries; ++i) {
                     bool fresh = false;
                     const PlannedBlock& block = planner.blockFor(i, fresh);
                     ASSERT_TRUE(block.holds(i)) << i;
                     ASSERT_EQ(fresh, block.start == i) << i;
                     ASSERT_EQ(block.first[0].candidate, block.start) << i;
+                    if (!fresh) continue;
+                    // A block planned elsewhere reaches the run sealed; one
+                    // planned here carries no seal of an earlier one.
+                    std::lock_guard<std::mutex> lock(mutex);
+                    const auto planned = std::find_if(blocks.begin(), blocks.end(),
+                                                      [&](const Planned& b) { return b.start == i; });
+                    ASSERT_NE(planned, blocks.end()) << i;
+                    ASSERT_EQ(block.rowsWritten, planned->otherThread) << i;
                 }
             }
             for (std::size_t j = 0; j < entries; ++j) ASSERT_EQ(plannedTimes[j], 1) << j;
@@ -57,6 +75,7 @@ TEST(BlockPlanner, PlansEveryEntryOnceInBlocksOfRisingSize) {
             }
             EXPECT_EQ(at, entries);
             EXPECT_EQ(elsewhere > 0, ahead && entries > BlockPlanner::kFirstBlockEntries);
+            EXPECT_EQ(sealed, elsewhere);
         }
     }
 }
