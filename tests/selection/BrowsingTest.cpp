@@ -264,8 +264,9 @@ TEST_F(LargeListing, ADeclinedSearchKeepsTheWidthsOfFilesAddedMeanwhile) {
 // A run over the whole listed folder, the folder listed again as the run
 // ends: the names it gave are measured once, on the listing's threads, for
 // both lists, and both extents come out as measuring every name here would
-// give them. The rename list pairs with the listing in its order, or, with
-// an entry of another folder before them, by looking each file up.
+// give them; each listed file shares its entry's text of the name. The
+// rename list pairs with the listing in its order, or, with an entry of
+// another folder before them, by looking each file up.
 struct RunOverLargeListing : LargeListing {
     void runAndListAgain(bool entryOfAnotherFolder) {
         if (entryOfAnotherFolder) large.renameList.appendFile("/x/", "x", 7.0f);
@@ -294,6 +295,11 @@ struct RunOverLargeListing : LargeListing {
         EXPECT_EQ(measuredThere, kCount + 1);
         EXPECT_EQ(measuredHere, 0);
         EXPECT_EQ(told, 1);
+        for (const SelectFile& file : large.selectList.files) {
+            const std::size_t entry = large.renameList.findFile(file.folder, file.name);
+            if (entry == RenameList::npos) continue;
+            ASSERT_EQ(file.name.constData(), entries.name(entry).constData()) << file.name.toStdString();
+        }
     }
 };
 
