@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/FdGuard.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/PosixPath.h"
 
@@ -22,25 +23,6 @@ using posix::encodePath;
 using posix::pathError;
 
 namespace {
-
-class FdGuard {
-public:
-    explicit FdGuard(int fd = -1) : fd_(fd) {}
-    ~FdGuard() { reset(); }
-    FdGuard(const FdGuard&) = delete;
-    FdGuard& operator=(const FdGuard&) = delete;
-    int get() const { return fd_; }
-    // Closes now and tells whether the close reported a failure.
-    int reset() {
-        int e = 0;
-        if (fd_ >= 0 && ::close(fd_) != 0) e = errno;
-        fd_ = -1;
-        return e;
-    }
-
-private:
-    int fd_;
-};
 
 int writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "platform/DosAttrib.h"
+#include "platform/FdGuard.h"
 #include "platform/FolderReader.h"
 #include "platform/MountTable.h"
 #include "platform/NameOrder.h"
@@ -46,17 +47,6 @@ struct DirCloser {
     void operator()(DIR* d) const { ::closedir(d); }
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
-
-// A descriptor closed when it goes.
-struct FdHandle {
-    explicit FdHandle(int f) : fd(f) {}
-    ~FdHandle() {
-        if (fd >= 0) ::close(fd);
-    }
-    FdHandle(const FdHandle&) = delete;
-    FdHandle& operator=(const FdHandle&) = delete;
-    const int fd;
-};
 
 // An empty folder stays empty (and is not found) rather than becoming "/".
 QString withSlash(QString folder) {
@@ -313,9 +303,9 @@ FsError PosixFileSystem::scan(const QString& folder, const QString& pattern, std
     const QString folderText = withSlash(folder);
     QByteArray folderBytes;
     if (FsError e = encodePath(folderText, folderBytes)) return e;
-    const FdHandle dir(::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0) return pathError(errno, folderText);
-    const int dirFd = dir.fd;
+    const FdGuard dir(::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return pathError(errno, folderText);
+    const int dirFd = dir.get();
     const Wildcard wildcard(pattern);
     // Stored bits are read only when they decide whether an entry is listed.
     const bool filterStored = (admit & (AttrHidden | AttrSystem)) != (AttrHidden | AttrSystem);
