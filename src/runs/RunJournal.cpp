@@ -19,6 +19,8 @@ void RunJournal::planRow(PlannedBlock& block, std::uint32_t pass, std::size_t en
 bool RunJournal::put(const QByteArray& bytes, bool durable) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (dropped_) return false;
+    // Nothing to write, and everything written is on the disk already.
+    if (bytes.isEmpty() && (!durable || !unsynced_)) return true;
     if (!file_.isOpen() && !file_.create(folder_)) {
         dropped_ = true;
         return false;
@@ -44,12 +46,7 @@ void RunJournal::blockReached(PlannedBlock& block) {
         // Rows of entries left alone in the block before, written since the
         // block's own rows went, are on the disk before its first rename,
         // as they are when the block's rows are written now.
-        bool unsynced = false;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            unsynced = unsynced_;
-        }
-        if (unsynced && !put(QByteArray(), true)) return;
+        if (!put(QByteArray(), true)) return;
     } else if (!block.rows.isEmpty() && !put(block.rows, true)) {
         return;
     }

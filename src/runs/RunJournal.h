@@ -69,7 +69,8 @@ public:
 
 private:
     bool writing() const { return !folder_.isEmpty() && !dropped_; }
-    // Both threads write through here, one at a time.
+    // Both threads write through here, one at a time. No bytes, durable:
+    // only what was written and not yet synced goes to the disk.
     bool put(const QByteArray& bytes, bool durable);
     // The name entry's row in the block gives it (null: no row), or nullptr
     // when the entry is not in the block.
