@@ -18,7 +18,7 @@ FolderReader::~FolderReader() {
 }
 
 bool FolderReader::readPiece(Piece& piece, int& error) {
-    if (!piece.bytes) piece.bytes = std::make_unique<char[]>(pieceBytes_);
+    if (!piece.bytes) piece.bytes = std::make_unique_for_overwrite<char[]>(pieceBytes_);
     for (;;) {
         const ssize_t n = ::getdents64(fd_, piece.bytes.get(), pieceBytes_);
         if (n > 0) {
