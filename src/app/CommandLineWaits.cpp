@@ -20,14 +20,14 @@ bool QtBatchHost::wait(int milliseconds) {
 }
 
 CommandLineRun::CommandLineRun(AppState& state, ErrorCountingPrompt& counter, std::function<void()> showState,
-                               QString commandLine)
-    : state_(state), counter_(counter), commandLine_(std::move(commandLine)),
+                               QStringList arguments)
+    : state_(state), counter_(counter), arguments_(std::move(arguments)),
       host_(std::move(showState), [this] { endProgram(); }) {}
 
 void CommandLineRun::start() {
     BatchRun run{state_, file_, host_, runsWithoutScreen()};
     counter_.startCounting(state_.prefs);
-    GetCommandLine(run, commandLine_);
+    GetCommandLine(run, arguments_);
     counter_.stopCounting();
 }
 

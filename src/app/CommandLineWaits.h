@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include <QString>
+#include <QStringList>
 
 #include "app/Headless.h"
 #include "batch/BatchHost.h"
@@ -35,8 +35,10 @@ class CommandLineRun {
 public:
     // state must have been built over counter, so that the messages of the
     // runs are counted too. showState makes the main window show the state.
+    // arguments are the program's, without its own name and the paths it
+    // opened, each as the program got it.
     CommandLineRun(AppState& state, ErrorCountingPrompt& counter, std::function<void()> showState,
-                   QString commandLine);
+                   QStringList arguments);
 
     // What the main window's StartupTimer calls once, after it applied the
     // startup folder.
@@ -55,7 +57,7 @@ private:
 
     AppState& state_;
     ErrorCountingPrompt& counter_;
-    QString commandLine_;
+    QStringList arguments_;
     BatchSettingsFile file_;
     QtBatchHost host_;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 #include "app/BatchSettingsWindow.h"
@@ -11,11 +12,11 @@
 #include "app/PreferencesWindow.h"
 #include "app/CommandLineWaits.h"
 #include "app/MainWindow.h"
-#include "app/ProgramArguments.h"
 #include "app/ShellWindows.h"
 #include "app/SimulationWindowOpener.h"
 #include "app/WindowPlacement.h"
 #include "app/SplashWindow.h"
+#include "batch/CommandLineSteps.h"
 #include "platform/BatchSettingsFile.h"
 #include "platform/DataFolder.h"
 #include "platform/PosixFileSystem.h"
@@ -63,16 +64,19 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
         s.batchWindow->open();
     });
 
-    // Files and folders a file manager passes go to the rename list; the
-    // other arguments are the batch run's.
+    // Files and folders a file manager or a shell passes go to the rename
+    // list; the other arguments are the batch run's. A command line the
+    // batch run refuses opens nothing either: every argument is decided
+    // before anything happens.
     const QStringList arguments = QCoreApplication::arguments();
-    const StartArguments start = splitStartArguments(fs, arguments.mid(1));
+    const StartArguments start = splitStartArguments(fs, arguments.mid(1), QDir::currentPath());
     s.commandLine = std::make_unique<CommandLineRun>(main.state(), main.errorCounter(), [&main] { main.showState(); },
-                                                     commandLineText(arguments.mid(0, 1) + start.others));
+                                                     start.others);
     s.commandLine->setSettingsFile(s.batchFile);
-    main.setCommandLineRun([&s, paths = start.paths] {
-        OpenPaths(s.main->state(), paths);
-        if (!paths.isEmpty()) s.main->showState();
+    const QStringList opened = allSettingNumbers(start.others) ? start.paths : QStringList();
+    main.setCommandLineRun([&s, opened] {
+        OpenPaths(s.main->state(), opened);
+        if (!opened.isEmpty()) s.main->showState();
         s.commandLine->start();
     });
 

@@ -26,9 +26,11 @@ QString helpText(const QString& batchSettingsFile) {
                "program ends 5 seconds after the last setting, when the last number given is\n"
                "above 0.\n"
                "\n"
-               "An absolute path of an existing file or folder (as a file manager passes\n"
-               "it) is added to the rename list instead, in the order given, and the\n"
-               "program waits for the user.\n"
+               "A path of an existing file or folder, absolute or relative to the current\n"
+               "folder (as a file manager or a shell passes it), is added to the rename list\n"
+               "instead, in the order given, and the program waits for the user. Any other\n"
+               "argument that is not a whole number refuses the whole command line: nothing\n"
+               "is opened and no setting runs.\n"
                "\n"
                "Without a display (no DISPLAY or WAYLAND_DISPLAY, as under cron) or with\n"
                "QT_QPA_PLATFORM=offscreen, messages are printed to standard error, status\n"
@@ -82,7 +84,5 @@ std::optional<int> answerInfoRequest(int argc, char* argv[]) {
     std::fflush(stdout);
     return 0;
 }
-
-QString commandLineText(const QStringList& arguments) { return arguments.mid(1).join(QLatin1Char(' ')); }
 
 }  // namespace tv

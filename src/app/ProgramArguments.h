@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The arguments the program answers without opening a window, and the text
-// of its command line for the batch run.
+// The arguments the program answers without opening a window.
 namespace tv {
 
 // "TessaVane 3.4.2".
@@ -19,9 +18,5 @@ QString helpText(const QString& batchSettingsFile);
 // standard output and gives the exit status 0. Otherwise nothing. Runs
 // before any window exists, so it works without a screen too.
 std::optional<int> answerInfoRequest(int argc, char* argv[]);
-
-// The command-line text after the program's own name: the arguments joined
-// by blanks (the batch run splits it again at blanks and tabs).
-QString commandLineText(const QStringList& arguments);
 
 }  // namespace tv

@@ -69,7 +69,7 @@ std::optional<int> answerSimulateRequest(int argc, char* argv[]) {
     BatchRun run{state, file, host, /*unattended=*/true};
 
     counter.startCounting(state.prefs);
-    SimulateCommandLine(run, simulations, numbers.join(QLatin1Char(' ')));
+    SimulateCommandLine(run, simulations, numbers);
     counter.stopCounting();
     std::fflush(stdout);
     return counter.errors() > 0 ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "batch/CommandLineSteps.h"
 
+#include <algorithm>
+
 #include "batch/ListModeSetUp.h"
 #include "batch/SettingValues.h"
 #include "runs/Runs.h"
@@ -158,7 +160,25 @@ void RunBatchSetting(BatchRun& run, const QString& section) {
     run.host.showState();
 }
 
-QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs) {
+std::optional<int> settingNumber(const QString& argument) {
+    // QString::toInt would also take blanks around the digits; an argument
+    // is one word of the shell, and "3 " is a file's name, not a number.
+    qsizetype digits = argument.startsWith(QLatin1Char('+')) || argument.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (digits == argument.size()) return std::nullopt;
+    for (qsizetype i = digits; i < argument.size(); ++i)
+        if (argument[i] < QLatin1Char('0') || argument[i] > QLatin1Char('9')) return std::nullopt;
+    bool ok = false;
+    const int number = argument.toInt(&ok, 10);
+    if (!ok) return std::nullopt;
+    return number;
+}
+
+bool allSettingNumbers(const QStringList& arguments, int MaxArgs) {
+    const QStringList read = arguments.mid(0, MaxArgs);
+    return std::all_of(read.begin(), read.end(), [](const QString& arg) { return settingNumber(arg).has_value(); });
+}
+
+QStringList GetCommandLine(BatchRun& run, const QStringList& arguments, std::optional<int> MaxArgs) {
     // However the run ends, also on a setting that stopped with its error
     // while messages were off, the program that stays open asks again as
     // the user chose.
@@ -166,22 +186,23 @@ QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optio
         Preferences& prefs;
         ~RestoreMessages() { prefs.messagesEnabled = prefs.messagesPreferred; }
     } restore{run.state.prefs};
-    const QStringList args = splitCommandLine(commandLine, MaxArgs.value_or(100));
+    const QStringList args = arguments.mid(0, std::max(0, MaxArgs.value_or(kMaxArgs)));
     if (args.isEmpty()) {
         if (run.unattended) run.host.exitProgram();
         return args;
     }
+    // Every argument is looked at before anything runs: a shell glob or a
+    // mistyped word must not run the settings that happen to come first.
+    if (!allSettingNumbers(args, static_cast<int>(args.size()))) {
+        run.host.showState();
+        run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
+                             QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
+        if (run.unattended) waitAndExit(run);
+        return args;
+    }
     int last = 0;
     for (const QString& arg : args) {
-        bool ok = false;
-        const int number = arg.toInt(&ok, 10);
-        if (!ok) {
-            run.host.showState();
-            run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
-                                 QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
-            if (run.unattended) waitAndExit(run);
-            return args;
-        }
+        const int number = *settingNumber(arg);
         last = number;
         if (number <= 0 || number >= 100) continue;
         run.state.prefs.messagesEnabled = false;
@@ -195,6 +216,11 @@ QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optio
     }
     if ((last > 0 && run.state.prefs.autoExit == QStringLiteral("True")) || run.unattended) waitAndExit(run);
     return args;
+}
+
+QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs) {
+    const int max = MaxArgs.value_or(kMaxArgs);
+    return GetCommandLine(run, splitCommandLine(commandLine, max), max);
 }
 
 }  // namespace tv

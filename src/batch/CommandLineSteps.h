@@ -29,13 +29,29 @@ struct BatchRun {
     bool simulateOnly = false;
 };
 
+// How many arguments the run reads when the caller names no other number.
+inline constexpr int kMaxArgs = 100;
+
 // The arguments of a command-line text: runs of characters other than blank
 // and tab, at most MaxArgs of them; the rest of the text is ignored.
 QStringList splitCommandLine(const QString& text, int MaxArgs);
 
-// Runs every setting number of the command-line text (the text after the
-// program's own name) in order, then ends the program when the last number
-// was above 0 and the Auto Exit preference is "True". Returns the arguments.
+// A bare whole number: an optional sign and decimal digits, within 32 bits.
+// Anything else (blanks, "3x", "Setting #3", a number too large) is none.
+std::optional<int> settingNumber(const QString& argument);
+
+// True when every argument the run reads (the first MaxArgs) is a setting
+// number. A command line with anything else runs nothing at all.
+bool allSettingNumbers(const QStringList& arguments, int MaxArgs = kMaxArgs);
+
+// Runs every setting number of the arguments (as the program got them, one
+// argument each, never split again) in order, then ends the program when
+// the last number was above 0 and the Auto Exit preference is "True". An
+// argument that is not a setting number refuses the whole command line
+// before any setting runs. Returns the arguments read.
+QStringList GetCommandLine(BatchRun& run, const QStringList& arguments, std::optional<int> MaxArgs = std::nullopt);
+
+// The same over a command-line text, split at blanks and tabs first.
 QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs = std::nullopt);
 
 // Loads the setting of section onto the state and starts its action.

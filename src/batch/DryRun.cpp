@@ -171,17 +171,17 @@ void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newP
     out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') + second);
 }
 
-void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const QString& commandLine) {
+void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const QStringList& arguments) {
     run.simulateOnly = true;
     simulations.setState(run.state);
-    for (const QString& arg : splitCommandLine(commandLine, 100)) {
-        bool ok = false;
-        const int number = arg.toInt(&ok, 10);
-        if (!ok) {
-            run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
-                                 QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
-            return;
-        }
+    const QStringList args = arguments.mid(0, kMaxArgs);
+    if (!allSettingNumbers(args)) {
+        run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
+                             QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
+        return;
+    }
+    for (const QString& arg : args) {
+        const int number = *settingNumber(arg);
         if (number <= 0 || number >= 100) continue;
         const QString section = batchSectionName(number);
         simulations.beginSetting(section);

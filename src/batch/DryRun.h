@@ -56,11 +56,12 @@ private:
     int simulated_ = 0;
 };
 
-// Runs every setting number of commandLine as a dry run, in order, as
+// Runs every setting number of arguments as a dry run, in order, as
 // GetCommandLine reads them: numbers 1 to 99 are simulated, others skipped,
-// and an argument that is not a number stops with the command line's error
-// message. run.state must have been built over simulations, and
-// run.simulateOnly is set. Messages go to the state's Prompt.
-void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const QString& commandLine);
+// and an argument that is not a number refuses the command line with its
+// error message before any setting is simulated. run.state must have been
+// built over simulations, and run.simulateOnly is set. Messages go to the
+// state's Prompt.
+void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const QStringList& arguments);
 
 }  // namespace tv

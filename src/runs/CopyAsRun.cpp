@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
@@ -74,6 +76,10 @@ private:
         const TargetState target = fileTarget(s_.fs, paths_, newName);
         if (target == TargetState::Refused) return RunOutcome::Failed;
         const bool taken = target == TargetState::Taken;
+        // Two photos taken in the same second, or names a pattern makes
+        // alike: the second copy must not replace the first. Only files that
+        // were there before the run may be replaced, as the user agreed.
+        if (taken && made_.contains(paths_.to.toCaseFolded())) return RunOutcome::Continue;
         if (taken) {
             if (s_.prefs.messagesEnabled) {
                 const QString title =
@@ -91,6 +97,7 @@ private:
         const FsError copied =
             taken ? s_.fs.CopyFile(paths_.from, paths_.to) : s_.fs.CopyFileNoReplace(paths_.from, paths_.to);
         if (copied) return RunOutcome::Failed;
+        made_.insert(paths_.to.toCaseFolded());
         ++count;
         s_.history.appendCopy(paths_.from, paths_.to);
         return RunOutcome::Continue;
@@ -99,6 +106,9 @@ private:
     AppState& s_;
     RunPaths paths_;
     EntryDates dates_;
+    // The copies this run made, case folded: on a drive that ignores case a
+    // copy named "A.jpg" is the one named "a.jpg".
+    QSet<QString> made_;
 };
 
 template <std::size_t N>

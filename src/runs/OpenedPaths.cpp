@@ -1,6 +1,10 @@
 #include "runs/OpenedPaths.h"
 
+#include <climits>
+#include <cstdlib>
+
 #include <QDir>
+#include <QFile>
 
 #include "runs/StartupFolder.h"
 
@@ -43,15 +47,34 @@ std::optional<std::uint32_t> attributesOf(FileSystem& fs, const QString& path) {
 
 }  // namespace
 
-StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments) {
+QString absoluteArgumentPath(const QString& argument, const QString& currentFolder) {
+    if (argument.isEmpty()) return QString();
+    const QString joined = argument.startsWith(QLatin1Char('/')) ? argument : currentFolder + QLatin1Char('/') + argument;
+    const QStringList parts = joined.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!parts.contains(QStringLiteral(".."))) return QDir::cleanPath(joined);
+    // cleanPath would take "link/.." as the folder that holds the link; the
+    // system means the parent of the folder the link points to. The folder
+    // part goes to the system, the last name stays as written (it may be a
+    // link itself, which is what the user opened).
+    QStringList folderParts = parts;
+    while (!folderParts.isEmpty() && folderParts.back() == QLatin1String(".")) folderParts.removeLast();
+    QString last;
+    if (!folderParts.isEmpty() && folderParts.back() != QLatin1String("..")) last = folderParts.takeLast();
+    const QByteArray folder = QFile::encodeName(QLatin1Char('/') + folderParts.join(QLatin1Char('/')));
+    char resolved[PATH_MAX];
+    if (!::realpath(folder.constData(), resolved)) return QString();
+    const QString real = QFile::decodeName(resolved);
+    if (last.isEmpty()) return real;
+    return real == QLatin1String("/") ? real + last : real + QLatin1Char('/') + last;
+}
+
+StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments, const QString& currentFolder) {
     StartArguments out;
     for (const QString& argument : arguments) {
-        if (argument.startsWith(QLatin1Char('/'))) {
-            const QString path = QDir::cleanPath(argument);
-            if (attributesOf(fs, path)) {
-                out.paths.append(path);
-                continue;
-            }
+        const QString path = absoluteArgumentPath(argument, currentFolder);
+        if (!path.isEmpty() && attributesOf(fs, path)) {
+            out.paths.append(path);
+            continue;
         }
         out.others.append(argument);
     }

@@ -6,8 +6,9 @@
 #include "runs/AppState.h"
 
 // Files and folders the program is started with, as a file manager passes
-// them ("Open With", a service menu): one absolute path per argument,
-// blanks included. They go to the rename list as a drop does.
+// them ("Open With", a service menu) or a shell expands them (`*.jpg`): one
+// path per argument, blanks included. They go to the rename list as a drop
+// does.
 namespace tv {
 
 struct StartArguments {
@@ -16,11 +17,18 @@ struct StartArguments {
 };
 
 // Splits the program's arguments (without its own name): an argument that
-// is an absolute path of an existing file or folder is a path (written
-// without a trailing "/" or "." parts); any other argument, a missing
-// path included, is left to the batch run, which runs setting numbers and
-// refuses the rest.
-StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments);
+// names an existing file or folder, absolute or relative to currentFolder,
+// is a path (absolute, written without a trailing "/" or "." parts, ".."
+// taken as the system takes it); any other argument, a missing path
+// included, is left to the batch run, which runs setting numbers and
+// refuses the rest. Each argument stays whole: blanks never split it.
+StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments, const QString& currentFolder);
+
+// The absolute path an argument names, as the system resolves it: relative
+// to currentFolder, and ".." as the parent of the folder the system finds
+// before it (through a symbolic link that is not the folder written before
+// it). Empty when a ".." cannot be resolved (a folder on the way missing).
+QString absoluteArgumentPath(const QString& argument, const QString& currentFolder);
 
 // Adds the paths to the rename list as a drop of them does (files to the
 // file list, folders to the folder list) and shows the folder of the first

@@ -1,5 +1,7 @@
 #include "simulation/FileSimulation.h"
 
+#include <QSet>
+
 #include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
@@ -67,6 +69,8 @@ private:
             // question, and no lookup that could miss a dot-file's own name.
             if (pass == Pass::Case && newName == current) return RunOutcome::Continue;
             paths_ = {folder + current, folder + newName};
+            // A copy an earlier entry made is never replaced by the run.
+            if (copy_ && made_.contains(paths_.to.toCaseFolded())) return keptByTaken(i);
             // The file is still under its listed name: that is what the run
             // would rename or copy, so that is what the name is checked for.
             const TargetState target = fileTarget(s_.fs, {entries_.fullPath(i), paths_.to}, newName);
@@ -124,6 +128,7 @@ private:
 
     RunOutcome write(std::size_t i, const QString& newName) {
         names_[qsizetype(i)] = newName;
+        if (copy_) made_.insert(paths_.to.toCaseFolded());
         return RunOutcome::Continue;
     }
 
@@ -136,6 +141,8 @@ private:
     RunPaths& paths_;
     PassOptions options_;
     EntryDates dates_;
+    // The copies the run would have made so far, case folded, as the run keeps them.
+    QSet<QString> made_;
 };
 
 // The number page with nothing to number: the rename simulation needs a

@@ -59,14 +59,14 @@ TEST_F(QtCommandLineRunTest, AWaitKeepsEventsFlowingAndEndsEarlyWhenTheProgramEn
 
 TEST_F(QtCommandLineRunTest, ErrorMessagesOfTheRunGiveExitStatusOne) {
     ASSERT_TRUE(runsWithoutScreen());
-    CommandLineRun quiet(state, prompt, {}, QString());
+    CommandLineRun quiet(state, prompt, {}, QStringList());
     quiet.setSettingsFile(BatchSettingsFile(program.path()));
     quiet.start();   // nothing to run: it ends at once
     EXPECT_EQ(quiet.exitStatus(), 0);
     EXPECT_EQ(quiet.exitStatus(3), 3);
 
     int shown = 0;
-    CommandLineRun run(state, prompt, [&] { ++shown; }, QStringLiteral("x"));
+    CommandLineRun run(state, prompt, [&] { ++shown; }, QStringList{"x"});
     run.setSettingsFile(BatchSettingsFile(program.path()));
     scripted.then(PromptAnswer::Ok);
     // Unattended, the run waits before it ends the program; ending it
@@ -78,9 +78,7 @@ TEST_F(QtCommandLineRunTest, ErrorMessagesOfTheRunGiveExitStatusOne) {
     EXPECT_GT(shown, 0);
 }
 
-TEST(ProgramArgumentsTest, CommandLineTextAndHelp) {
-    EXPECT_EQ(commandLineText({"tessavane", "3", "5"}), "3 5");
-    EXPECT_EQ(commandLineText({"tessavane"}), "");
+TEST(ProgramArgumentsTest, Help) {
     EXPECT_TRUE(helpText("/x/TessaVane.INI").contains("Batch settings file: /x/TessaVane.INI\n"));
     EXPECT_TRUE(helpText("/x/TessaVane.INI")
                     .contains("program ends 5 seconds after the last setting, when the last number given is\nabove 0."));

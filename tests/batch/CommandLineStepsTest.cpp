@@ -82,26 +82,48 @@ TEST_F(CommandLineRunTest, TheLastNumberDecidesTheEnd) {
     }
 }
 
-TEST_F(CommandLineRunTest, ASectionNameIsNoNumber) {
+// Whatever comes first, an argument that is not a bare number refuses the
+// whole command line before any setting runs: a glob of files or a
+// section name typed by hand must not run the settings before it.
+TEST_F(CommandLineRunTest, AnArgumentThatIsNoNumberRefusesTheWholeCommandLine) {
     files.makeFile("a.txt");
     savePrefixRun(3, "p_");
     savePrefixRun(1, "q_");
+    savePrefixRun(7, "r_");
     state.prefs.autoExit = "True";
-    for (const char* args : {"1 Setting #3", "1 3x", "1 99999999999"}) {
+    const std::vector<QStringList> cases = {
+        {"1", "Setting", "#3"}, {"1", "3x"}, {"1", "99999999999"}, {"1", "7 - Track.mp3"},
+        {"7", "3 "},            {"01 Intro.jpg"}, {"1", "+"},       {"3", ""},
+    };
+    for (const QStringList& args : cases) {
         prompt.then(PromptAnswer::Ok);
         host.events.clear();
         const std::size_t before = prompt.asked().size();
-        run(args);
-        ASSERT_EQ(prompt.asked().size(), before + 1) << args;
+        BatchRun batch{state, file, host, false};
+        GetCommandLine(batch, args);
+        ASSERT_EQ(prompt.asked().size(), before + 1) << args.join('|').toStdString();
         EXPECT_EQ(prompt.asked().back().text, "Invalid Command Line Parameter");
         EXPECT_EQ(prompt.asked().back().title, "TessaVane Command Line Error");
         EXPECT_EQ(prompt.asked().back().icon, PromptIcon::Error);
-        EXPECT_TRUE(host.events.empty()) << args;
+        EXPECT_TRUE(host.events.empty()) << args.join('|').toStdString();
     }
-    EXPECT_EQ(files.names(), QStringList{"q_q_q_a.txt"});   // the first argument ran each time, 3 never
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
+    // The text form is split at blanks first, as before, and refused the same way.
+    prompt.then(PromptAnswer::Ok);
+    run("1 Setting #3");
+    EXPECT_EQ(files.names(), QStringList{"a.txt"});
     prompt.then(PromptAnswer::Ok);
     run("x", true);
     EXPECT_EQ(host.events, (Events{"wait 5000", "exit"}));
+}
+
+TEST(SettingNumberTest, OnlyBareWholeNumbersWithinThirtyTwoBits) {
+    EXPECT_EQ(settingNumber("3"), 3);
+    EXPECT_EQ(settingNumber("-4"), -4);
+    EXPECT_EQ(settingNumber("+05"), 5);
+    EXPECT_EQ(settingNumber("2147483647"), 2147483647);
+    for (const char* no : {"", " 3", "3 ", "+", "-", "3.0", "0x3", "2147483648", "٣", "3\n"})
+        EXPECT_FALSE(settingNumber(QString::fromUtf8(no)).has_value()) << no;
 }
 
 TEST_F(CommandLineRunTest, ArgumentsPastTheHundredthAreIgnored) {

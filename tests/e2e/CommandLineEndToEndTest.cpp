@@ -54,13 +54,45 @@ TEST_F(CommandLineEndToEndTest, ErrorMessagesGoToStandardErrorAndTheStatusIsOne)
     ProfileValues missing = prefixSetting("two_");
     missing[1].second = root.folder() + "gone";
     save(2, missing);
-    const Outcome outcome = start({"1", "2", "Setting", "#3"});
+    const Outcome outcome = start({"1", "2"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
     EXPECT_TRUE(outcome.err.contains("Error Getting Setting")) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.contains("Can't Find " + root.folder() + "gone or Problem With TessaVane.ini File "));
-    EXPECT_TRUE(outcome.err.contains("TessaVane Command Line Error"));
-    EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter"));
+}
+
+// A shell expands `tessavane *.jpg` into names of files; none of them may
+// run a saved setting, whatever digits it starts with. Names of files that
+// are there are opened (relative to the shell's folder); a word that is
+// neither such a name nor a bare number refuses the whole command line
+// before any setting runs.
+TEST_F(CommandLineEndToEndTest, FileNamesFromAShellNeverRunSettings) {
+    root.makeFile("work/a.txt", "a");
+    for (const char* name : {"pics/01 Intro.jpg", "pics/3", "pics/b.jpg", "pics/7 - Track.mp3"}) root.makeFile(name);
+    for (int number : {1, 3, 7}) save(number, prefixSetting(QStringLiteral("s%1_").arg(number)));
+    workingFolder = root.folder() + "pics";
+    struct Case {
+        QStringList args;
+        int status;
+    };
+    const Case cases[] = {
+        {{"01 Intro.jpg", "b.jpg"}, 0},
+        {{"3"}, 0},
+        {{"7 - Track.mp3", "b.jpg"}, 0},
+        {{"1", "01 Intro.png"}, 1},
+        {{"01", "Intro.jpg"}, 1},
+        {{"7", "Setting #3"}, 1},
+        {{"../work/a.txt", "-x"}, 1},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = start(c.args);
+        const std::string args = c.args.join('|').toStdString();
+        EXPECT_EQ(outcome.exitCode, c.status) << args << outcome.err.toStdString();
+        EXPECT_EQ(outcome.err.contains("Invalid Command Line Parameter"), c.status == 1) << args;
+        EXPECT_FALSE(outcome.out.contains("Renamed Successfully")) << args << outcome.out.toStdString();
+        EXPECT_EQ(root.names("work"), QStringList{"a.txt"}) << args;
+    }
+    EXPECT_EQ(root.names("pics"), (QStringList{"01 Intro.jpg", "3", "7 - Track.mp3", "b.jpg"}));
 }
 
 // Nobody can answer a message: a pattern that does not compile goes to
@@ -149,7 +181,7 @@ TEST_F(CommandLineEndToEndTest, HelpNamesTheSettingsFileAndVersionPrintsTheVersi
 }
 
 // Beside a setting number they are no options but arguments that are not
-// numbers: the setting before runs, then the run stops with its error.
+// numbers: the command line is refused and the setting before never runs.
 TEST_F(CommandLineEndToEndTest, HelpOrVersionBesideANumberIsAnInvalidParameter) {
     for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
         SCOPED_TRACE(option.toStdString());
@@ -157,11 +189,10 @@ TEST_F(CommandLineEndToEndTest, HelpOrVersionBesideANumberIsAnInvalidParameter) 
         save(1, prefixSetting("one_"));
         const Outcome outcome = start({"1", option});
         EXPECT_EQ(outcome.exitCode, 1) << outcome.err.toStdString();
-        EXPECT_EQ(root.names("work"), QStringList{"one_a.txt"});
+        EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
         EXPECT_FALSE(outcome.out.contains("TessaVane 3.4.2")) << outcome.out.toStdString();
         EXPECT_FALSE(outcome.out.contains("Usage:")) << outcome.out.toStdString();
         EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
-        QFile::remove(root.folder() + "work/one_a.txt");
     }
 }
 
@@ -218,6 +249,30 @@ TEST_F(CommandLineEndToEndTest, ASettingNamesPhotosByTheirDateTaken) {
     EXPECT_EQ(root.names("work"), (QStringList{"2024-06-01_IMG_1.jpg", "2025-01-02_bad.jpg"}));
     EXPECT_TRUE(outcome.out.contains("2 File(s) Renamed Successfully")) << outcome.out.toStdString();
     EXPECT_EQ(outcome.err.toStdString(), "");
+}
+
+// Burst shots taken in one second get one name from their date taken: the
+// unattended Copy As makes the first copy, passes the second by, says so in
+// its count and in the dry run, and never puts one copy over the other.
+TEST_F(CommandLineEndToEndTest, CopiesOfBurstShotsNeverReplaceEachOther) {
+    for (const char* name : {"work/IMG_1.jpg", "work/IMG_2.jpg"})
+        writePhoto(root.folder() + name, {{"Exif.Photo.DateTimeOriginal", "2024:06:01 10:20:30"}});
+    root.makeFile("work/IMG_2.jpg", root.read("work/IMG_2.jpg") + "second");
+    save(1, {{"Drive", "/"}, {"Dir", root.folder() + "work"}, {"Filter", "*.jpg"}, {"Search", "^IMG_[0-9]+"},
+             {"Replace", "<taken>_<taken-time>"}, {"Mode", "Regular Expression"}, {"Rename", "No"},
+             {"Copy", "Yes"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    const QString copy = root.folder() + "work/2024-06-01_10-20-30.jpg";
+    EXPECT_TRUE(dry.out.contains(root.folder() + "work/IMG_1.jpg\t" + copy)) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(root.folder() + "work/IMG_2.jpg\tAlready Exists: " + copy)) << dry.out.toStdString();
+
+    const Outcome outcome = start({"1"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.contains("1 File(s) Copied Successfully")) << outcome.out.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"2024-06-01_10-20-30.jpg", "IMG_1.jpg", "IMG_2.jpg"}));
+    EXPECT_EQ(root.read("work/2024-06-01_10-20-30.jpg"), root.read("work/IMG_1.jpg"));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
         env.insert("HOME", root.folder() + "config");
         env.insert("XDG_CONFIG_HOME", root.folder() + "config");
         process.setProcessEnvironment(env);
-        process.setWorkingDirectory(root.path());
+        process.setWorkingDirectory(workingFolder.isEmpty() ? root.path() : workingFolder);
         process.start(program, args);
         EXPECT_TRUE(process.waitForFinished(60000)) << "the program did not end by itself";
         ProgramRun outcome;
@@ -69,6 +69,7 @@ protected:
 
     TempDir root;
     QString program;
+    QString workingFolder;   // the shell's folder for relative arguments; root when empty
 };
 
 }  // namespace tv::test

@@ -36,6 +36,8 @@ if [ -s "$menu" ]; then
               'Name=Rename with TessaVane' 'Exec=tessavane %F'; do
     grep -qxF "$line" "$menu" || { echo "service menu lacks: $line" >&2; status=1; }
   done
+  # Outside /usr KIO runs only an executable service menu.
+  [ -x "$menu" ] || { echo "service menu is not executable outside /usr" >&2; status=1; }
   mimes=$(sed -n 's/^MimeType=//p' "$menu")
   [[ $mimes == *application/octet-stream\;* && $mimes == *inode/directory\;* ]] ||
     { echo "service menu does not offer itself for files and folders: $mimes" >&2; status=1; }
@@ -55,6 +57,19 @@ if [ -x "$script" ]; then
   got=$(cd "$scratch/shown folder" && PATH="$scratch/bin:$PATH" "$script" "a b.txt" "/abs/c d" sub)
   want="$scratch/shown folder/a b.txt|/abs/c d|$scratch/shown folder/sub|"
   [ "$got" = "$want" ] || { echo "Nautilus script passed: $got, wanted: $want" >&2; status=1; }
+  # Items of the trash or of recent files are no local files: they are left
+  # out with a message (on standard error where no dialog program is found),
+  # never turned into paths under the shown folder. A local file:// URI is
+  # decoded.
+  got=$(cd "$scratch/shown folder" && PATH="$scratch/bin:/usr/bin:/bin" "$script" "trash:///x.jpg" \
+          "file:///abs/e%20f.jpg" "recent:///y" b.txt 2>"$scratch/err")
+  want="/abs/e f.jpg|$scratch/shown folder/b.txt|"
+  [ "$got" = "$want" ] || { echo "Nautilus script passed: $got, wanted: $want" >&2; status=1; }
+  grep -q "trash:///x.jpg" "$scratch/err" && grep -q "recent:///y" "$scratch/err" ||
+    { echo "Nautilus script did not say what it left out: $(cat "$scratch/err")" >&2; status=1; }
+  # Nothing local at all: the program is not started.
+  got=$(cd "$scratch/shown folder" && PATH="$scratch/bin:/usr/bin:/bin" "$script" "trash:///x.jpg" 2>/dev/null) || true
+  [ -z "$got" ] || { echo "Nautilus script started the program with nothing to open: $got" >&2; status=1; }
   rm -rf "$scratch"
 else
   echo "missing or not executable after install: share/tessavane/nautilus-scripts/Rename with TessaVane" >&2

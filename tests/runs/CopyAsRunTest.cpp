@@ -153,6 +153,31 @@ TEST_F(CopyAsRunTest, MessagesOffReplacesOnlyInTheTextRenamingPasses) {
     }
 }
 
+// Names a rule makes alike (burst shots by their date taken, a removed
+// character): the second copy is passed by, never copied over the first,
+// asked or not; a file that was there before the run may still be replaced.
+TEST_F(CopyAsRunTest, CopiesOfOneRunNeverReplaceEachOther) {
+    for (const bool asked : {false, true}) {
+        for (const bool there : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "messages " << asked << ", file there " << there);
+            FreshRun run(fs, status, simulation);
+            run.listFiles({"ab.txt", "ac.txt"});
+            if (there) run.dir.makeFile("a.txt", "old");
+            run.state.prefs.messagesEnabled = asked;
+            run.state.commands.remove = "1";
+            run.state.commands.startPos = "2";
+            if (asked) run.prompt.then(A::Yes);   // the remove pass
+            if (asked && there) run.prompt.then(A::Yes);   // replace the file that was there
+            CopyAsRun(run.state);
+            EXPECT_EQ(run.dir.names(), (QStringList{"a.txt", "ab.txt", "ac.txt"}));
+            EXPECT_EQ(run.dir.read("a.txt"), "ab.txt");
+            EXPECT_EQ(status.statusText(), "1 File(s) Copied Successfully");
+            EXPECT_EQ(run.state.history.lines.size(), 1);
+            EXPECT_EQ(run.prompt.asked().size(), asked ? (there ? 2u : 1u) : 0u);
+        }
+    }
+}
+
 TEST_F(CopyAsRunTest, CopyOntoItselfKeepsTheFile) {
     listFiles({"abc"});
     messages(false);

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFileInfo>
+
 #include "RunFixture.h"
 
 #include "runs/OpenedPaths.h"
@@ -12,14 +14,49 @@ namespace {
 
 class OpenedPathsTest : public RunFixture {};
 
-TEST_F(OpenedPathsTest, ExistingAbsolutePathsAreOpenedTheRestIsLeftToTheBatchRun) {
+TEST_F(OpenedPathsTest, ExistingPathsAreOpenedTheRestIsLeftToTheBatchRun) {
     dir.makeFile("with blanks .txt");
+    dir.makeFile("3");
     dir.makeFolder("sub");
+    dir.makeFile("sub/01 Intro.jpg");
     const QString file = path("with blanks .txt");
+    // The folder relative arguments are taken from is the one given, not the
+    // process's own: none of these names exists in the tests' working folder.
+    ASSERT_FALSE(QFileInfo::exists("with blanks .txt"));
     const StartArguments split = splitStartArguments(
-        fs, {"3", file, dir.path() + "/sub/", path("missing.txt"), "with blanks .txt", dir.path() + "/./sub", "-x"});
-    EXPECT_EQ(split.paths, (QStringList{file, dir.path() + "/sub", dir.path() + "/sub"}));
-    EXPECT_EQ(split.others, (QStringList{"3", path("missing.txt"), "with blanks .txt", "-x"}));
+        fs,
+        {"3", file, dir.path() + "/sub/", path("missing.txt"), "with blanks .txt", dir.path() + "/./sub", "-x",
+         "sub/01 Intro.jpg", "./sub", "01 Intro.jpg", "7"},
+        dir.path());
+    EXPECT_EQ(split.paths, (QStringList{path("3"), file, path("sub"), file, path("sub"), path("sub/01 Intro.jpg"),
+                                        path("sub")}));
+    EXPECT_EQ(split.others, (QStringList{path("missing.txt"), "-x", "01 Intro.jpg", "7"}));
+    // From another folder the same relative words name nothing.
+    const StartArguments elsewhere = splitStartArguments(fs, {"3", "with blanks .txt"}, path("sub"));
+    EXPECT_TRUE(elsewhere.paths.isEmpty());
+    EXPECT_EQ(elsewhere.others, (QStringList{"3", "with blanks .txt"}));
+}
+
+// ".." after a symbolic link is the parent of the folder the link points
+// to, as the system resolves it, not the folder that holds the link.
+TEST_F(OpenedPathsTest, DotDotIsResolvedAsTheSystemDoes) {
+    dir.makeFolder("real/inner");
+    dir.makeFile("real/f.jpg");
+    dir.makeFolder("x");
+    dir.makeFile("x/f.jpg");
+    ASSERT_EQ(::symlink(QFile::encodeName(path("real/inner")).constData(),
+                        QFile::encodeName(path("x/link")).constData()),
+              0);
+    const QString real = QFileInfo(path("real")).canonicalFilePath();
+    EXPECT_EQ(absoluteArgumentPath(path("x/link/../f.jpg"), "/"), real + "/f.jpg");
+    EXPECT_EQ(absoluteArgumentPath("x/link/..", dir.path()), real);
+    EXPECT_EQ(absoluteArgumentPath("x/link/../.", dir.path()), real);
+    EXPECT_EQ(absoluteArgumentPath("x/../x/f.jpg", dir.path()), QFileInfo(path("x")).canonicalFilePath() + "/f.jpg");
+    EXPECT_EQ(absoluteArgumentPath("gone/../x/f.jpg", dir.path()), QString());
+    EXPECT_EQ(absoluteArgumentPath("/..", "/"), "/");
+    EXPECT_EQ(absoluteArgumentPath("/../etc", "/"), "/etc");
+    const StartArguments split = splitStartArguments(fs, {"x/link/../f.jpg"}, dir.path());
+    EXPECT_EQ(split.paths, QStringList{real + "/f.jpg"});
 }
 
 // A name that is not UTF-8 arrives with U+FFFD in its place, as the lists
@@ -30,7 +67,7 @@ TEST_F(OpenedPathsTest, NameThatIsNotUtf8IsOpened) {
     ASSERT_GE(fd, 0);
     ::close(fd);
     const QString shown = dir.folder() + "b" + QChar(0xFFFD) + ".txt";
-    const StartArguments split = splitStartArguments(fs, {QString::fromUtf8(raw)});
+    const StartArguments split = splitStartArguments(fs, {QString::fromUtf8(raw)}, "/");
     EXPECT_EQ(split.paths, QStringList{shown});
     OpenPaths(state, split.paths);
     ASSERT_EQ(state.selection.renameList.files().size(), 1u);

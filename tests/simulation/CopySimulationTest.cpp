@@ -139,6 +139,15 @@ TEST_F(CopySimulationTest, RemoveStepOverwriteQuestionCarriesTheFullTitle) {
                 B::YesNoCancel);
 }
 
+// As the run does: the second copy to a name the first copy took is not listed.
+TEST_F(CopySimulationTest, ACopyOfTheSameRunIsNeverListedOverAnother) {
+    listFiles({"ab.txt", "ac.txt"});
+    messages(false);
+    state.commands.remove = "1";
+    state.commands.startPos = "2";
+    EXPECT_EQ(simulate(K::Copy), (QStringList{"ab.txt", "ac.txt", "a.txt"}));
+}
+
 TEST_F(CopySimulationTest, WithMessagesOffOnlySearchAndRemoveListACopyOverAFile) {
     listFiles({"a.txt"});
     dir.makeFile("pa.txt");
