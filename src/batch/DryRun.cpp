@@ -8,7 +8,6 @@ namespace tv {
 namespace {
 
 const QString kUnchanged = QStringLiteral("Unchanged");
-constexpr QChar kReplacement(0xFFFD);
 
 // Length of the valid UTF-8 sequence that starts at bytes[i], or 0.
 qsizetype utf8SequenceLength(const QByteArray& bytes, qsizetype i) {
@@ -51,12 +50,6 @@ QString bytesEscaped(QChar c) {
     QString out;
     for (const char byte : QString(c).toUtf8()) out += byteEscaped(byte);
     return out;
-}
-
-// A path shown with U+FFFD for bytes that are not UTF-8: the runs cannot
-// name it exactly, so they cannot rename or copy it.
-bool cannotBeNamed(const QString& path) {
-    return path.contains(kReplacement) && nameBytesOnDisk(path) != path.toUtf8();
 }
 
 }  // namespace
@@ -136,9 +129,11 @@ void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResult
     const FileEntries& entries = state_->selection.renameList.files();
     const qsizetype n = qsizetype(entries.size());
     // The copy simulation lists the copies after the names only when it
-    // went to its end; otherwise it lists no copy at all.
+    // went to its end; otherwise it lists no copy at all. A run that stops
+    // at an entry keeps the copies it made before it.
     const bool copy = kind == SimulationKind::Copy;
-    const bool copiesListed = copy && results.lines.size() > n;
+    const bool stopped = results.stoppedAt >= 0;
+    const bool copiesListed = copy && (results.lines.size() > n || stopped);
     for (qsizetype i = 0; i < n; ++i) {
         const RenameEntry entry = entries[std::size_t(i)];
         QString name = entry.name;
@@ -146,7 +141,17 @@ void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResult
             name = results.lines.value(i, entry.name);
         else if (copiesListed)
             name = results.workingNames.value(i, entry.name);
-        writeEntry(entry.folder + entry.name, entry.folder + name, results.takenTarget(i));
+        const QString oldPath = entry.folder + entry.name;
+        if (stopped && i == results.stoppedAt) {
+            // Where the run stops with its error; the message says why.
+            out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') +
+                 (cannotBeNamed(oldPath) ? QStringLiteral("Refused: the name is not valid UTF-8")
+                                         : QStringLiteral("Refused: the run stops here")));
+        } else if (stopped && i > results.stoppedAt && name == entry.name) {
+            out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QStringLiteral("\tNot reached"));
+        } else {
+            writeEntry(oldPath, entry.folder + name, results.takenTarget(i));
+        }
     }
 }
 

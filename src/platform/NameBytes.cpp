@@ -39,4 +39,8 @@ QByteArray nameBytesOnDisk(const QString& path) {
     return folder + found + (trimmed.size() < path.size() ? QByteArray("/") : QByteArray());
 }
 
+bool cannotBeNamed(const QString& path) {
+    return path.contains(kReplacement) && nameBytesOnDisk(path) != path.toUtf8();
+}
+
 }  // namespace tv

@@ -13,4 +13,8 @@ namespace tv {
 // UTF-8 form (with U+FFFD's own bytes).
 QByteArray nameBytesOnDisk(const QString& path);
 
+// A path shown with U+FFFD for bytes that are not UTF-8: its text is not the
+// file's name, so no run can rename or copy the file by it.
+bool cannotBeNamed(const QString& path);
+
 }  // namespace tv

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/NameBytes.h"
 #include "runs/EntryDates.h"
 #include "runs/Passes.h"
 #include "runs/PatternCheck.h"
@@ -51,7 +52,11 @@ private:
         if (!passConfirmed(s_, wording.question, wording.title)) return RunOutcome::Continue;
         if (!passNumbersReadable(pass, c_)) return RunOutcome::Failed;
         const auto readAhead = dates_.readAhead(pass, c_, entries_, &names_);
-        return forEachEntry(entries_.size(), [&](std::size_t i) { return simulateEntry(pass, i); });
+        return forEachEntry(entries_.size(), [&](std::size_t i) {
+            const RunOutcome outcome = simulateEntry(pass, i);
+            if (outcome == RunOutcome::Failed) results_.stoppedAt = qsizetype(i);
+            return outcome;
+        });
     }
 
     RunOutcome simulateEntry(Pass pass, std::size_t i) {
@@ -127,6 +132,9 @@ private:
     }
 
     RunOutcome write(std::size_t i, const QString& newName) {
+        // The run hands the system the listed name; one shown with U+FFFD
+        // names no file, and the run stops there with its error.
+        if (cannotBeNamed(entries_.fullPath(i))) return RunOutcome::Failed;
         names_[qsizetype(i)] = newName;
         if (copy_) made_.insert(paths_.to.toCaseFolded());
         return RunOutcome::Continue;

@@ -16,6 +16,9 @@ struct SimulationResults {
     // (empty where none was); the window does not show it, a dry run from
     // the command line says why an entry stays.
     QStringList takenTargets;
+    // The entry at which the run would stop with an error, -1 for none: the
+    // entries before it are renamed or copied, the later ones not reached.
+    qsizetype stoppedAt = -1;
 
     void noteTaken(qsizetype entry, const QString& target) {
         while (takenTargets.size() <= entry) takenTargets.append(QString());

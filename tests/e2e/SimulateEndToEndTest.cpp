@@ -145,22 +145,30 @@ TEST_F(SimulateEndToEndTest, ASettingThatRenamesAndCopiesCopiesTheRenamedNames) 
 }
 
 // A name that is not UTF-8 is written with its own bytes as \xNN, so a
-// script finds the file; the run cannot name it exactly, so it is refused.
-TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndRefused) {
+// script finds the file. The run cannot name it exactly: it stops there with
+// its error and status 1, and the later entries are never reached. The dry
+// run says just that.
+TEST_F(SimulateEndToEndTest, ANameThatIsNotUtf8IsWrittenByItsBytesAndStopsTheRunAsItWould) {
     const QByteArray folder = (root.folder() + "work/").toUtf8();
     std::FILE* f = std::fopen((folder + "bad\xFF\xFEname.txt").constData(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
+    root.makeFile("work/a.txt", "a");
     root.makeFile("work/ok.txt", "ok");
     save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "Yes"}});
 
     const Outcome dry = start({"--simulate", "1"});
-    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
-    const QList<QByteArray> lines = dry.out.split('\n');
-    EXPECT_TRUE(lines.contains(folder + "bad\\xFF\\xFEname.txt\tRefused: the name is not valid UTF-8"))
-        << dry.out.toStdString();
-    EXPECT_TRUE(lines.contains(folder + "ok.txt\t" + folder + "x_ok.txt")) << dry.out.toStdString();
+    EXPECT_EQ(dry.exitCode, 1) << dry.err.toStdString();
+    EXPECT_TRUE(dry.err.contains("Error Simulating")) << dry.err.toStdString();
+    EXPECT_EQ(dry.out, "Setting #1: Rename\n" + folder + "a.txt\t" + folder + "x_a.txt\n" + folder +
+                           "bad\\xFF\\xFEname.txt\tRefused: the name is not valid UTF-8\n" + folder +
+                           "ok.txt\tNot reached\n");
     EXPECT_EQ(unescape(folder + "bad\\xFF\\xFEname.txt"), folder + "bad\xFF\xFEname.txt");
+
+    const Outcome run = start({"1"});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(root.folder() + "work/x_a.txt"));
+    EXPECT_TRUE(QFile::exists(root.folder() + "work/ok.txt"));
     // The temporary folder cannot name it exactly either.
     std::remove((folder + "bad\xFF\xFEname.txt").constData());
 }
@@ -199,16 +207,22 @@ TEST_F(SimulateEndToEndTest, ErrorsGoToStandardErrorAndTheStatusIsOne) {
     EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
     EXPECT_EQ(quiet.out.toStdString(), "Setting #1: nothing to simulate\n");
 
-    const Outcome outcome = start({"--simulate", "2", "3", "x", "1"});
+    const Outcome outcome = start({"--simulate", "2", "3"});
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.out.toStdString(), "Setting #2: nothing to simulate\nSetting #3: nothing to simulate\n");
     EXPECT_EQ(outcome.err.toStdString(),
               ("Error Getting Setting: Can't Find " + root.folder() +
                "gone or Problem With TessaVane.ini File \n"
-               "TessaVane: TessaVane does Not Support Simulating Attributes\n"
-               "TessaVane Command Line Error: Invalid Command Line Parameter\n")
+               "TessaVane: TessaVane does Not Support Simulating Attributes\n")
                   .toStdString());
     EXPECT_EQ(root.names("work"), QStringList{"a.txt"});
+
+    // As the run does, a word that is no number refuses the whole command
+    // line before any setting is simulated.
+    const Outcome refused = start({"--simulate", "2", "x", "1"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out.toStdString(), "");
+    EXPECT_EQ(refused.err.toStdString(), "TessaVane Command Line Error: Invalid Command Line Parameter\n");
 
     const Outcome bare = start({"--simulate"});
     EXPECT_EQ(bare.exitCode, 1);
