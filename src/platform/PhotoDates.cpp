@@ -245,12 +245,12 @@ LocalStamp DiskFileDates::modified(const QString& path) {
 QString DiskFileDates::whyNoModified(const QString& path) {
     struct stat st {};
     if (::stat(nameBytesOnDisk(path).constData(), &st) != 0)
-        return QStringLiteral("The file's modification time cannot be read: ") +
+        return QStringLiteral("The modification time cannot be read: ") +
                QString::fromLocal8Bit(std::strerror(errno));
     // Far outside the years a calendar date can hold (a file system keeps
     // any 64-bit count of seconds).
     if (!localStamp(st.st_mtim.tv_sec).isValid())
-        return QStringLiteral("The file's modification time cannot be read as a local date and time");
+        return QStringLiteral("The modification time cannot be read as a local date and time");
     return {};
 }
 

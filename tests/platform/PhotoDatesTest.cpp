@@ -149,10 +149,10 @@ TEST(PhotoDates, AModificationTimeThatCannotBeShownHasAReason) {
     EXPECT_FALSE(diskFileDates().modified(far.path()).isValid());
     EXPECT_FALSE(diskFileDates().modifiedAndTaken(far.path()).modified.isValid());
     EXPECT_EQ(diskFileDates().whyNoModified(far.path()),
-              "The file's modification time cannot be read as a local date and time");
+              "The modification time cannot be read as a local date and time");
     TempDir dir;
     EXPECT_EQ(diskFileDates().whyNoModified(dir.folder() + "gone.txt"),
-              "The file's modification time cannot be read: No such file or directory");
+              "The modification time cannot be read: No such file or directory");
     EXPECT_EQ(diskFileDates().whyNoModified(dir.makeFile("a.txt")), "");
 }
 
