@@ -247,7 +247,7 @@ TEST_F(CommandLineEndToEndTest, PhotosOfEveryKindAreNamedByTheirDateTaken) {
              {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
     const Outcome outcome = start({"1"});
     EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
-    EXPECT_EQ(root.names("work"), renamed);
+    EXPECT_EQ(root.names("work").join(" | ").toStdString(), renamed.join(" | ").toStdString());
     EXPECT_EQ(outcome.err.toStdString(), "");
 }
 
