@@ -25,8 +25,14 @@ class FileDateSource {
 public:
     virtual ~FileDateSource() = default;
 
-    // The file's modification time; invalid when the file cannot be read.
+    // The modification time; invalid when the file cannot be read.
     virtual LocalStamp modified(const QString& path) = 0;
+    // Why modified(path) gave no time, asked after it gave none: the file
+    // is read again for the reason. Empty when the time can be read now.
+    virtual QString whyNoModified(const QString& path) {
+        (void)path;
+        return QStringLiteral("The modification time cannot be read");
+    }
     // The photo's date taken as the file's metadata holds it; invalid when
     // the file has none or cannot be read as an image.
     virtual LocalStamp taken(const QString& path) = 0;

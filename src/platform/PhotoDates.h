@@ -12,16 +12,19 @@ namespace tv {
 
 // The date taken of an image held in memory: EXIF DateTimeOriginal, else
 // DateTimeDigitized, else DateTime. Invalid for anything that is not an
-// image with one of them; never throws.
+// image with one of them (a video is none); never throws.
 LocalStamp dateTakenFromBytes(const QByteArray& data);
 
 // The date taken of the regular file at path, as above. Anything but a
-// regular file (a FIFO, a device, a folder) is not read at all.
+// regular file (a FIFO, a device, a folder) is not read at all. The file's
+// first 256 KiB are read first; the rest of it only when they hold no
+// DateTimeOriginal, since a TIFF-based file may keep its EXIF anywhere.
 LocalStamp dateTakenOfFile(const QString& path);
 
 class DiskFileDates : public FileDateSource {
 public:
     LocalStamp modified(const QString& path) override;
+    QString whyNoModified(const QString& path) override;
     LocalStamp taken(const QString& path) override { return modifiedAndTaken(path).taken; }
     // One open of the file for both.
     Both modifiedAndTaken(const QString& path) override;

@@ -64,7 +64,7 @@ private:
         std::optional<CommandSet> filled;
         const CommandSet* commands = dates_.commandsFor(pass, s_.commands, i, entry.name, entry.fullPath, filled);
         if (!commands) {
-            paths_ = {entry.fullPath, QString()};
+            paths_ = {entry.fullPath, QString(), dates_.whyNoTimes(entry.fullPath)};
             return RunOutcome::Failed;
         }
         const SearchNumberResult rule = applyPass(pass, entry.name, *commands, i, Padding::NoPad);

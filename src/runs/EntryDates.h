@@ -35,6 +35,9 @@ public:
     const CommandSet* commandsFor(Pass pass, const CommandSet& commands, std::size_t entry, const QString& name,
                                   const QString& path, std::optional<CommandSet>& filled);
 
+    // Why commandsFor gave nullptr for the file at path, read again.
+    QString whyNoTimes(const QString& path) { return source_.whyNoModified(path); }
+
     // Whether commandsFor may fill fields for pass: otherwise it gives
     // commands itself for every entry and reads nothing.
     static bool fillsFields(Pass pass, const CommandSet& commands);

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "runs/BlockPlanner.h"
+#include "runs/FolderDates.h"
 #include "runs/FolderPasses.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunJournal.h"
@@ -37,6 +40,7 @@ public:
         if (!passConfirmed(s_, folderQuestion(pass, s_.commands), title)) return RunOutcome::Cancelled;
         s_.journal.rows.clear();   // folder renames cannot be undone
         const std::size_t n = s_.selection.renameList.folders().size();
+        dates_.emplace(pass, s_.commands, s_.selection.renameList.folders(), *s_.fileDates);
         runJournal_.beginPass();
         // A folder's rename changes the paths of the folders in it: the
         // plan of a block is made when the run reaches it.
@@ -63,7 +67,10 @@ private:
     // The rename folder j is to get, as far as its path tells.
     std::optional<RunPaths> plannedRename(FolderPass pass, std::size_t j) const {
         const QString& path = s_.selection.renameList.folders()[j].path;
-        const RuleResult rule = newFolderPath(pass, path, s_.commands);
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_->commandsFor(j, s_.commands, filled);
+        if (!commands) return std::nullopt;
+        const RuleResult rule = newFolderPath(pass, path, *commands);
         if (!rule.isNewName() || (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(path)))
             return std::nullopt;
         return RunPaths{path, rule.name};
@@ -77,7 +84,13 @@ private:
 
     RunOutcome renameFolder(FolderPass pass, std::size_t i) {
         const QString oldPath = s_.selection.renameList.folders()[i].path;
-        const RuleResult rule = newFolderPath(pass, oldPath, s_.commands);
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates_->commandsFor(i, s_.commands, filled);
+        if (!commands) {
+            paths = {oldPath, QString(), dates_->whyNoTime(i)};
+            return RunOutcome::Failed;
+        }
+        const RuleResult rule = newFolderPath(pass, oldPath, *commands);
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         paths = {oldPath, rule.name};
@@ -107,6 +120,7 @@ private:
 
     AppState& s_;
     RunJournal runJournal_;
+    std::optional<FolderDates> dates_;  // read once the pass is confirmed
 };
 
 // End steps of the folder run: the list is emptied whatever happened, since

@@ -224,7 +224,7 @@ private:
             first ? &s_.commands : dates_.commandsFor(pass, s_.commands, i, name, folder + name, filled);
         if (!commands) {
             candidate_ = {};
-            paths_ = {folder + name, QString()};
+            paths_ = {folder + name, QString(), dates_.whyNoTimes(folder + name)};
             return RunOutcome::Failed;
         }
         return forEachCandidate(pass, name, *commands, i, Padding::ZeroPad,

@@ -14,7 +14,9 @@ void inform(AppState& state, const QString& text, const QString& title) {
 }
 
 void showFailure(AppState& state, const QString& head, const RunPaths& paths, const QString& title) {
-    state.prompt.ask(texts::failureText(head, paths.from, paths.to), title, PromptButtons::Ok, PromptIcon::Warning);
+    QString text = texts::failureText(head, paths.from, paths.to);
+    if (!paths.reason.isEmpty()) text += QLatin1Char('\r') + paths.reason;
+    state.prompt.ask(text, title, PromptButtons::Ok, PromptIcon::Warning);
 }
 
 bool attributedPolicyApplies(const Preferences& prefs) {

@@ -14,10 +14,12 @@ namespace tv {
 enum class RunOutcome { Continue, Cancelled, Failed };
 
 // The last old and new path a run formed; a failure names them even when it
-// comes before the current entry formed its own.
+// comes before the current entry formed its own. reason: why the entry
+// failed, where the two paths do not tell (its file's time unreadable).
 struct RunPaths {
     QString from;
     QString to;
+    QString reason{};
 };
 
 // A pass question: with messages off the pass runs unasked; with messages on
@@ -27,7 +29,8 @@ bool passConfirmed(AppState& state, const QString& question, const QString& titl
 // An OK message shown only while messages are on.
 void inform(AppState& state, const QString& text, const QString& title = {});
 
-// The failure message, shown whatever the message switch says.
+// The failure message, shown whatever the message switch says; a reason
+// follows the paths on a line of its own.
 void showFailure(AppState& state, const QString& head, const RunPaths& paths, const QString& title);
 
 // Runs handle(i) for i = 0 .. n-1; stops at the first outcome that is not

@@ -66,7 +66,7 @@ private:
         std::optional<CommandSet> filled;
         const CommandSet* commands = dates_.commandsFor(pass, c_, i, current, entries_.fullPath(i), filled);
         if (!commands) {
-            paths_ = {folder + current, QString()};
+            paths_ = {folder + current, QString(), dates_.whyNoTimes(entries_.fullPath(i))};
             return RunOutcome::Failed;
         }
         return forEachCandidate(pass, current, *commands, i, options_, [&](const QString& newName) -> NameVerdict {

@@ -1,5 +1,8 @@
 #include "simulation/FolderSimulation.h"
 
+#include <optional>
+
+#include "runs/FolderDates.h"
 #include "runs/FolderPasses.h"
 #include "runs/PatternCheck.h"
 #include "runs/RunTexts.h"
@@ -26,9 +29,16 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
     const StepWording wording = folderSimulationWording(pass, c);
     if (!passConfirmed(state, wording.question, wording.title)) return RunOutcome::Continue;
 
+    const FolderDates dates(pass, c, folders, *state.fileDates);
     return forEachEntry(results.lines.size(), [&](std::size_t i) {
         const QString oldPath = results.lines[qsizetype(i)];
-        const RuleResult rule = newFolderPath(pass, oldPath, c);
+        std::optional<CommandSet> filled;
+        const CommandSet* commands = dates.commandsFor(i, c, filled);
+        if (!commands) {
+            paths = {oldPath, QString(), dates.whyNoTime(i)};
+            return RunOutcome::Failed;
+        }
+        const RuleResult rule = newFolderPath(pass, oldPath, *commands);
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
         // A folder already in the chosen case is listed as it is, unasked.

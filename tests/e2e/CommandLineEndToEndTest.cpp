@@ -275,5 +275,36 @@ TEST_F(CommandLineEndToEndTest, CopiesOfBurstShotsNeverReplaceEachOther) {
     EXPECT_EQ(root.read("work/2024-06-01_10-20-30.jpg"), root.read("work/IMG_1.jpg"));
 }
 
+// Phones write HEIC or AVIF, video cameras MP4 (never read for a date
+// taken: the photo reader would take in the whole video), and a TIFF may
+// keep its Exif IFD far past the part of the file read first.
+TEST_F(CommandLineEndToEndTest, PhotosOfEveryKindAreNamedByTheirDateTaken) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        const char* renamed;
+    };
+    const Row rows[] = {
+        {"phone.heic", boxedFile({"heic", "mif1", "heic"}, exifBlock("2021:07:04 12:34:56")), "2021-07-04_phone.heic"},
+        {"still.avif", boxedFile({"avif", "avif", "mif1", "miaf"}, exifBlock("2022:08:05 06:07:08")),
+         "2022-08-05_still.avif"},
+        {"clip.mp4", boxedFile({"mp42", "mp42", "isom"}, exifBlock("2020:01:01 00:00:00")), "2025-01-02_clip.mp4"},
+        {"scan.tif", tiffWithExifAt(300 * 1024, "2024:01:01 08:00:00", "2019:03:02 01:02:03"), "2019-03-02_scan.tif"},
+    };
+    QStringList renamed;
+    for (const Row& row : rows) {
+        const QString path = root.makeFile(QStringLiteral("work/") + row.name, row.bytes);
+        setModified(path, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5)));
+        renamed << QString::fromUtf8(row.renamed);
+    }
+    renamed.sort();
+    save(1, {{"Drive", "/"}, {"Dir", root.folder() + "work"}, {"Filter", "*.*"}, {"Prefix", "<taken>_"},
+             {"Rename", "Yes"}, {"Copy", "No"}, {"Display Tab", "Rename"}, {"Show Folders", "No"}});
+    const Outcome outcome = start({"1"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work").join(" | ").toStdString(), renamed.join(" | ").toStdString());
+    EXPECT_EQ(outcome.err.toStdString(), "");
+}
+
 }  // namespace
 }  // namespace tv::test

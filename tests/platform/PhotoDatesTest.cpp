@@ -7,6 +7,7 @@
 
 #include "platform/PhotoDates.h"
 #include "support/Fifo.h"
+#include "support/LocalTimeZone.h"
 #include "support/PhotoFiles.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -72,6 +73,46 @@ TEST(PhotoDates, WhatIsNoPhotoHasNoDateTakenAndNeverHangs) {
     }
 }
 
+QString shown(const LocalStamp& stamp) {
+    return stamp.isValid() ? stamp.date.toString("yyyy-MM-dd") + ' ' + stamp.time.toString("HH:mm:ss") : QString();
+}
+
+// Phones and cameras write ISO base media files; so do video cameras, whose
+// files are never handed to the photo reader, which would take in their
+// media data whole. A TIFF-based file may keep its Exif IFD anywhere, past
+// the part read first, while IFD0 near the start holds the last change.
+TEST(PhotoDates, DateTakenOfBoxedPhotosAndOfExifFarIntoTheFile) {
+    const QByteArray exif = test::exifBlock("2021:07:04 12:34:56");
+    constexpr qsizetype kPast = 300 * 1024;  // beyond what is read first
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* taken;  // "" for none
+    };
+    const Case cases[] = {
+        {"phone.heic", test::boxedFile({"heic", "mif1", "heic"}, exif), "2021-07-04 12:34:56"},
+        {"still.avif", test::boxedFile({"avif", "avif", "mif1", "miaf"}, exif), "2021-07-04 12:34:56"},
+        {"camera.cr3", test::boxedFile({"crx ", "crx ", "isom"}, exif), "2021-07-04 12:34:56"},
+        {"animation.avifs", test::boxedFile({"avis", "avis", "msf1", "mif1"}, exif), "2021-07-04 12:34:56"},
+        {"big exif first.heic", test::boxedFile({"heic", "mif1"}, exif, 0, kPast), "2021-07-04 12:34:56"},
+        {"big exif last.heic", test::boxedFile({"heic", "mif1"}, exif, kPast, 0), "2021-07-04 12:34:56"},
+        {"clip.mp4", test::boxedFile({"isom", "isom", "mp42"}, exif), ""},
+        {"big clip.mp4", test::boxedFile({"mp42", "mp42", "isom"}, exif, kPast, 0), ""},
+        {"clip.mov", test::boxedFile({"qt  ", "qt  "}, exif), ""},
+        {"sequence only.heics", test::boxedFile({"msf1", "msf1", "iso8"}, exif), ""},
+        {"far.tif", test::tiffWithExifAt(kPast, "2024:01:01 08:00:00", "2021:07:04 12:34:56"),
+         "2021-07-04 12:34:56"},
+        {"near.tif", test::tiffWithExifAt(1024, "2024:01:01 08:00:00", "2021:07:04 12:34:56"),
+         "2021-07-04 12:34:56"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.makeFile(QString::fromUtf8(c.name), c.bytes);
+        EXPECT_EQ(shown(dateTakenOfFile(path)).toStdString(), c.taken);
+    }
+}
+
 TEST(PhotoDates, ModifiedIsTheFilesModificationTimeInLocalTime) {
     TempDir dir;
     const QString path = dir.makeFile("a.txt", "a");
@@ -81,6 +122,38 @@ TEST(PhotoDates, ModifiedIsTheFilesModificationTimeInLocalTime) {
     EXPECT_EQ(stamp.date, when.date());
     EXPECT_EQ(stamp.time, when.time());
     EXPECT_FALSE(diskFileDates().modified(dir.folder() + "gone.txt").isValid());
+}
+
+// This machine may well keep UTC: the time is read in a zone east and one
+// west of Greenwich, where the date itself differs.
+TEST(PhotoDates, ModifiedIsReadInTheUsersTimeZone) {
+    TempDir dir;
+    const QString path = dir.makeFile("a.txt", "a");
+    const struct timespec times[2] = {{1700000000, 0}, {1700000000, 0}};  // 2023-11-14 22:13:20 UTC
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const std::pair<const char*, const char*> zones[] = {{"JST-9", "2023-11-15 07:13:20"},
+                                                         {"EST+5", "2023-11-14 17:13:20"}};
+    for (const auto& [zone, local] : zones) {
+        SCOPED_TRACE(zone);
+        const test::LocalTimeZone inZone(zone);
+        EXPECT_EQ(shown(diskFileDates().modified(path)).toStdString(), local);
+        EXPECT_EQ(shown(diskFileDates().modifiedAndTaken(path).modified).toStdString(), local);
+    }
+}
+
+// A file system may keep a time no calendar date can hold; the reason says
+// so, as it gives the system's reason for a file that has gone.
+TEST(PhotoDates, AModificationTimeThatCannotBeShownHasAReason) {
+    test::FarTimeFile far;
+    if (!far.made()) GTEST_SKIP() << "no file system here keeps such a time";
+    EXPECT_FALSE(diskFileDates().modified(far.path()).isValid());
+    EXPECT_FALSE(diskFileDates().modifiedAndTaken(far.path()).modified.isValid());
+    EXPECT_EQ(diskFileDates().whyNoModified(far.path()),
+              "The modification time cannot be read as a local date and time");
+    TempDir dir;
+    EXPECT_EQ(diskFileDates().whyNoModified(dir.folder() + "gone.txt"),
+              "The modification time cannot be read: No such file or directory");
+    EXPECT_EQ(diskFileDates().whyNoModified(dir.makeFile("a.txt")), "");
 }
 
 // A photo whose access time is older than its modification time: the

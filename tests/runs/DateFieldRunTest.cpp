@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "DatedFiles.h"
 #include "RunFixture.h"
 
@@ -112,26 +114,68 @@ TEST_F(DateFieldRunTest, ADatedNameAlreadyTakenMeetsTheTargetTest) {
     EXPECT_EQ(dir.read("2025-01-02_a.txt"), "older");
 }
 
-TEST_F(DateFieldRunTest, AFileWhoseTimeCannotBeReadFailsTheRunRatherThanKeepTheFieldText) {
+// Without the time no name can be made: the run fails at that file, rather
+// than keep the field's text, and says why.
+TEST_F(DateFieldRunTest, AFileWhoseTimeCannotBeReadFailsTheRunAndSaysWhy) {
     listFiles({"a.txt", "b.txt"});
     QFile::remove(path("a.txt"));
     messages(false);
     state.commands.prefix = "<date>_";
     prompt.then(A::Ok);
     RenameRun(state);
-    expectAsked(0, "Error Renaming\r" + path("a.txt") + "  To  ", "TessaVane Rename Error", B::Ok,
-                PromptIcon::Warning);
+    expectAsked(0,
+                "Error Renaming\r" + path("a.txt") +
+                    "  To  \rThe modification time cannot be read: No such file or directory",
+                "TessaVane Rename Error", B::Ok, PromptIcon::Warning);
     EXPECT_EQ(dir.names(), QStringList{"b.txt"});
     EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
 }
 
-TEST_F(DateFieldRunTest, FolderNamesKeepTheFieldsAsTyped) {
-    listFolders({"old"});
+// A time past every calendar date, as a file system may keep: Copy As too
+// fails at that file with the reason, through the disk's own reader.
+TEST_F(DateFieldRunTest, ATimeNoDateCanHoldFailsTheRunAndSaysWhy) {
+    FarTimeFile far;
+    if (!far.made()) GTEST_SKIP() << "no file system here keeps such a time";
+    state.fileDates = &diskFileDates();
+    state.selection.renameList.appendFile({far.path(), "far.jpg", far.folder()});
     messages(false);
-    state.commands.prefix = "<date>_";
+    state.commands.prefix = "<taken>_";
+    prompt.then(A::Ok).then(A::Ok);
+    const QString expected = "\r" + far.path() + "  To  \rThe modification time cannot be read as a "
+                                                  "local date and time";
     RenameRun(state);
-    EXPECT_EQ(dir.names(), QStringList{"<date>_old"});
-    EXPECT_EQ(dates.modifiedReads, 0);
+    CopyAsRun(state);
+    expectAsked(0, "Error Renaming" + expected, "TessaVane Rename Error", B::Ok, PromptIcon::Warning);
+    expectAsked(1, "Error Copying" + expected, "TessaVane Copy Error", B::Ok, PromptIcon::Warning);
+    EXPECT_EQ(QDir(far.folder()).entryList(QDir::Files), QStringList{"far.jpg"});
+}
+
+// A folder's fields are its own modification time, a folder having no date
+// taken; each is read before the run renames anything, since renaming a
+// folder inside changes it.
+TEST_F(DateFieldRunTest, FolderNamesTakeTheFoldersOwnTimes) {
+    listFolders({"old", "old/inner"});
+    setModified(path("old/inner"), QDateTime(QDate(2022, 3, 4), QTime(5, 6, 7)));
+    setModified(path("old"), QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9)));
+    messages(false);
+    state.commands.prefix = "<date>_<taken-time>_";
+    RenameRun(state);
+    EXPECT_EQ(dir.names(), QStringList{"2023-05-06_07-08-09_old"});
+    EXPECT_EQ(dir.names("2023-05-06_07-08-09_old"), QStringList{"2022-03-04_05-06-07_inner"});
+    EXPECT_EQ(dates.modifiedReads, 2);
+}
+
+TEST_F(DateFieldRunTest, AFolderWhoseTimeCannotBeReadFailsTheRunAndSaysWhy) {
+    listFolders({"a", "b"});
+    messages(false);
+    ASSERT_TRUE(QDir(path("b")).removeRecursively());
+    state.commands.suffix = "_<time>";
+    prompt.then(A::Ok);
+    RenameRun(state);
+    expectAsked(0,
+                "Error Renaming  \r" + path("b") +
+                    "  To  \rThe modification time cannot be read: No such file or directory",
+                "TessaVane Rename Error", B::Ok, PromptIcon::Warning);
 }
 
 }  // namespace

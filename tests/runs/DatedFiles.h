@@ -26,6 +26,7 @@ public:
         ++modifiedReads;
         return diskFileDates().modified(path);
     }
+    QString whyNoModified(const QString& path) override { return diskFileDates().whyNoModified(path); }
     LocalStamp taken(const QString& path) override {
         ++takenReads;
         return diskFileDates().taken(path);

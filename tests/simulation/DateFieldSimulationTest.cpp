@@ -42,9 +42,25 @@ TEST_F(DateFieldSimulationTest, AFileThatIsGoneEndsTheSimulationWithItsMessage) 
     state.commands.prefix = "<date>_";
     prompt.then(PromptAnswer::Ok);
     const QStringList simulated = simulate(SimulationKind::Rename);
-    expectAsked(0, "Error Simulating\r" + path("IMG_2.JPG") + "  To  ", "TessaVane Simulation Error",
-                PromptButtons::Ok, PromptIcon::Warning);
+    expectAsked(0,
+                "Error Simulating\r" + path("IMG_2.JPG") +
+                    "  To  \rThe modification time cannot be read: No such file or directory",
+                "TessaVane Simulation Error", PromptButtons::Ok, PromptIcon::Warning);
     EXPECT_EQ(simulated, (QStringList{"2025-01-02_IMG_1.JPG", "IMG_2.JPG", "bad.jpg", "notes.txt"}));
+}
+
+using FolderDateFieldSimulationTest = SimulationFixture;
+
+TEST_F(FolderDateFieldSimulationTest, TheFolderSimulationListsTheNamesTheRunGives) {
+    listFolders({"old", "old/inner"});
+    setModified(path("old/inner"), QDateTime(QDate(2022, 3, 4), QTime(5, 6, 7)));
+    setModified(path("old"), QDateTime(QDate(2023, 5, 6), QTime(7, 8, 9)));
+    messages(false);
+    state.commands.search = "old";
+    state.commands.replace = "<taken>";
+    EXPECT_EQ(simulate(), (QStringList{path("old/inner"), path("2023-05-06")}));
+    RenameRun(state);
+    EXPECT_EQ(dir.names(), QStringList{"2023-05-06"});
 }
 
 using DateReadAheadSimulationTest = SimulationFixture;
