@@ -108,6 +108,19 @@ TEST(BatchSettingsFileTest, AFifoIsRefusedWithoutWaiting) {
     EXPECT_FALSE(QFileInfo(file.path()).isFile());   // still the FIFO, not replaced
 }
 
+// With nobody ever writing into the FIFO a plain open for reading would wait
+// for good (an unattended run, `--simulate`, hanging in cron).
+TEST(BatchSettingsFileTest, AFifoWithoutAWriterIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    BatchSettingsFile file(dir.path());
+    test::UnansweredFifo fifo(file.path());
+    ASSERT_TRUE(fifo.made());
+    EXPECT_FALSE(file.readable());
+    EXPECT_EQ(file.read("Setting #1", "Prefix"), "");
+    EXPECT_FALSE(file.write("Setting #1", "Prefix", "x"));
+    EXPECT_FALSE(fifo.waited()) << "a reader waited for a writer";
+}
+
 TEST(BatchSettingsFileTest, AMissingFileReadsAsEmptyAndAPlainOneReads) {
     test::TempDir dir;
     BatchSettingsFile file(dir.path());

@@ -74,6 +74,49 @@ TEST(FolderReader, AReaderDroppedPartWayEndsItsThread) {
     EXPECT_EQ(entries, 4002);
 }
 
+// An error the second thread meets ends the listing with that error: a
+// listing cut short must never read as the whole folder (a run would pass
+// the files it never saw by in silence). The system refuses a piece too
+// small for the next entry (EINVAL), so one long name among short ones,
+// far enough in for the second thread to reach it, makes such an error.
+TEST(FolderReader, AnErrorOfTheSecondThreadEndsTheListingWithIt) {
+    test::TempDir dir;
+    const QByteArray folder = QFile::encodeName(dir.folder());
+    auto create = [&](const std::string& name) {
+        const int fd = ::open((folder + name.c_str()).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    for (int i = 0; i < 60; ++i) create("s" + std::to_string(i));
+    // Small pieces hold two short entries each; the caller reads the first
+    // kOwnPieces of them. The long name must come well after those.
+    constexpr std::size_t kSmall = 64;
+    const std::size_t ownEntries = 2 * FolderReader::kOwnPieces;
+    std::string longName;
+    for (char c = 'a'; c <= 'z' && longName.empty(); ++c) {
+        const std::string candidate(200, c);
+        create(candidate);
+        Opened whole(dir);
+        FolderReader reader(whole.fd);
+        std::size_t at = 0;
+        while (const dirent64* entry = reader.next()) {
+            if (entry->d_name == candidate) break;
+            ++at;
+        }
+        if (at >= ownEntries + 4) longName = candidate;
+        else ::unlink((folder + candidate.c_str()).constData());
+    }
+    ASSERT_FALSE(longName.empty()) << "no long name fell past the caller's pieces";
+
+    Opened opened(dir);
+    FolderReader reader(opened.fd, kSmall);
+    std::size_t seen = 0;
+    while (reader.next()) ++seen;
+    EXPECT_EQ(reader.error(), EINVAL);
+    EXPECT_LT(seen, 63u);
+    EXPECT_GE(seen, ownEntries);
+}
+
 TEST(FolderReader, AFolderThatCannotBeReadGivesItsError) {
     const int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);

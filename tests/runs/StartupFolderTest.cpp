@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "RunFixture.h"
 #include "runs/StartupFolder.h"
 #include "selection/FakeFileSystem.h"
 #include "support/Unprivileged.h"
+#include "support/WorkingFolder.h"
 
 namespace tv::test {
 namespace {
@@ -74,8 +77,13 @@ TEST_F(StartFolderTest, LoadingShowsTheHomeFolderOnItsDrive) {
 
 // A home that cannot be listed leaves the start where it always was, on the
 // root, and says nothing.
+// A relative home ("home", "./home") is refused even where it would name a
+// folder that can be listed: run from the folder that holds "home".
 TEST_F(StartFolderTest, AHomeThatCannotBeReadLeavesTheRoot) {
-    const QString cases[] = {"", "home", dir.path() + "/missing", home() + "/notes.txt"};
+    const test::WorkingFolder here(dir.path());
+    ASSERT_TRUE(here.entered());
+    ASSERT_TRUE(QFileInfo(QStringLiteral("home")).isDir());
+    const QString cases[] = {"", "home", "./home", "home/", dir.path() + "/missing", home() + "/notes.txt"};
     for (const QString& unreadable : cases) {
         SCOPED_TRACE(unreadable.toStdString());
         ShowStartFolder(state, unreadable);

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace tv::test {
@@ -28,6 +31,31 @@ private:
     bool made_ = false;
     std::atomic<bool> stop_{false};
     std::thread writer_;
+};
+
+// A FIFO at path that no writer ever opens, for code that claims never to
+// wait on one. Readers still waiting after the deadline are set free (a
+// writer opens the FIFO and closes it at once), so the test fails rather
+// than hangs, and waited() says so.
+class UnansweredFifo {
+public:
+    explicit UnansweredFifo(const QString& path, std::chrono::milliseconds deadline = std::chrono::seconds(10));
+    ~UnansweredFifo();
+    UnansweredFifo(const UnansweredFifo&) = delete;
+    UnansweredFifo& operator=(const UnansweredFifo&) = delete;
+
+    bool made() const { return made_; }
+    // Whether a reader was found waiting at the deadline.
+    bool waited() const { return waited_; }
+
+private:
+    QByteArray path_;
+    bool made_ = false;
+    std::atomic<bool> waited_{false};
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool stop_ = false;
+    std::thread watchdog_;
 };
 
 }  // namespace tv::test
