@@ -27,7 +27,10 @@ CommandLineRun::CommandLineRun(AppState& state, ErrorCountingPrompt& counter, st
 void CommandLineRun::start() {
     BatchRun run{state_, file_, host_, runsWithoutScreen()};
     counter_.startCounting(state_.prefs);
-    GetCommandLine(run, arguments_);
+    if (refusal_.isEmpty())
+        GetCommandLine(run, arguments_);
+    else
+        RefuseCommandLine(run, refusal_);
     counter_.stopCounting();
 }
 

@@ -49,6 +49,10 @@ public:
     // run and 0 when none was.
     int exitStatus(int appStatus = 0) const;
 
+    // A command line refused before anything runs (a file that is not
+    // there): start() then shows this message instead of running settings.
+    void setRefusal(const QString& message) { refusal_ = message; }
+
     // Tests point the run at their own settings file.
     void setSettingsFile(const BatchSettingsFile& file) { file_ = file; }
 
@@ -58,6 +62,7 @@ private:
     AppState& state_;
     ErrorCountingPrompt& counter_;
     QStringList arguments_;
+    QString refusal_;
     BatchSettingsFile file_;
     QtBatchHost host_;
 };

@@ -73,7 +73,9 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
     s.commandLine = std::make_unique<CommandLineRun>(main.state(), main.errorCounter(), [&main] { main.showState(); },
                                                      start.others);
     s.commandLine->setSettingsFile(s.batchFile);
-    const QStringList opened = allSettingNumbers(start.others) ? start.paths : QStringList();
+    if (!start.missing.isEmpty()) s.commandLine->setRefusal(QStringLiteral("No such file: ") + start.missing.first());
+    const bool refused = !start.missing.isEmpty() || !allSettingNumbers(start.others);
+    const QStringList opened = refused ? QStringList() : start.paths;
     main.setCommandLineRun([&s, opened] {
         OpenPaths(s.main->state(), opened);
         if (!opened.isEmpty()) s.main->showState();

@@ -39,6 +39,8 @@ std::optional<int> answerSimulateRequest(int argc, char* argv[]) {
     QStringList numbers;
     bool asked = false;
     for (int i = 1; i < argc; ++i) {
+        // After "--" every argument is a file's name, "--simulate" too.
+        if (!asked && std::strcmp(argv[i], "--") == 0) return std::nullopt;
         if (std::strcmp(argv[i], kSimulate) == 0)
             asked = true;
         else

@@ -178,6 +178,12 @@ bool allSettingNumbers(const QStringList& arguments, int MaxArgs) {
     return std::all_of(read.begin(), read.end(), [](const QString& arg) { return settingNumber(arg).has_value(); });
 }
 
+void RefuseCommandLine(BatchRun& run, const QString& message) {
+    run.host.showState();
+    run.state.prompt.ask(message, QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
+    if (run.unattended) waitAndExit(run);
+}
+
 QStringList GetCommandLine(BatchRun& run, const QStringList& arguments, std::optional<int> MaxArgs) {
     // However the run ends, also on a setting that stopped with its error
     // while messages were off, the program that stays open asks again as
@@ -194,10 +200,7 @@ QStringList GetCommandLine(BatchRun& run, const QStringList& arguments, std::opt
     // Every argument is looked at before anything runs: a shell glob or a
     // mistyped word must not run the settings that happen to come first.
     if (!allSettingNumbers(args, static_cast<int>(args.size()))) {
-        run.host.showState();
-        run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
-                             QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
-        if (run.unattended) waitAndExit(run);
+        RefuseCommandLine(run, QStringLiteral("Invalid Command Line Parameter"));
         return args;
     }
     int last = 0;

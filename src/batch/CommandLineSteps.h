@@ -51,6 +51,11 @@ bool allSettingNumbers(const QStringList& arguments, int MaxArgs = kMaxArgs);
 // before any setting runs. Returns the arguments read.
 QStringList GetCommandLine(BatchRun& run, const QStringList& arguments, std::optional<int> MaxArgs = std::nullopt);
 
+// Refuses the command line before anything runs: the error message
+// (titled "TessaVane Command Line Error"), and the end of an unattended
+// program after the wait.
+void RefuseCommandLine(BatchRun& run, const QString& message);
+
 // The same over a command-line text, split at blanks and tabs first.
 QStringList GetCommandLine(BatchRun& run, const QString& commandLine, std::optional<int> MaxArgs = std::nullopt);
 

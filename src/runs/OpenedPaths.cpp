@@ -39,6 +39,16 @@ std::optional<std::uint32_t> undecodableAttributes(FileSystem& fs, const QString
     return found;
 }
 
+// A word that can only mean a file: a folder in it, or a dot (an extension,
+// "./x") without being a number. "Setting #3" or "-x" are no such words.
+bool looksLikePath(const QString& argument) {
+    if (argument.startsWith(QLatin1Char('-'))) return false;
+    if (argument.contains(QLatin1Char('/'))) return true;
+    bool number = false;
+    argument.toDouble(&number);
+    return argument.contains(QLatin1Char('.')) && !number;
+}
+
 std::optional<std::uint32_t> attributesOf(FileSystem& fs, const QString& path) {
     std::uint32_t bits = 0;
     if (fs.GetAttributes(path, bits).ok()) return bits;
@@ -70,13 +80,21 @@ QString absoluteArgumentPath(const QString& argument, const QString& currentFold
 
 StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments, const QString& currentFolder) {
     StartArguments out;
+    bool pathsOnly = false;
     for (const QString& argument : arguments) {
+        if (!pathsOnly && argument == QLatin1String("--")) {
+            pathsOnly = true;
+            continue;
+        }
         const QString path = absoluteArgumentPath(argument, currentFolder);
         if (!path.isEmpty() && attributesOf(fs, path)) {
             out.paths.append(path);
             continue;
         }
-        out.others.append(argument);
+        if (pathsOnly || looksLikePath(argument))
+            out.missing.append(argument);
+        else
+            out.others.append(argument);
     }
     return out;
 }

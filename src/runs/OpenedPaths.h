@@ -12,16 +12,20 @@
 namespace tv {
 
 struct StartArguments {
-    QStringList paths;    // existing files and folders, in the order given
-    QStringList others;   // everything else, for the batch run
+    QStringList paths;     // existing files and folders, in the order given
+    QStringList others;    // everything else, for the batch run
+    QStringList missing;   // arguments that can only mean a file, yet name none
 };
 
 // Splits the program's arguments (without its own name): an argument that
 // names an existing file or folder, absolute or relative to currentFolder,
 // is a path (absolute, written without a trailing "/" or "." parts, ".."
-// taken as the system takes it); any other argument, a missing path
-// included, is left to the batch run, which runs setting numbers and
-// refuses the rest. Each argument stays whole: blanks never split it.
+// taken as the system takes it). "--" ends the options: every argument
+// after it is a path, a name of digits or one that starts with "-"
+// included. An argument after "--", or one with a "/" or a "." that is no
+// whole number, that names nothing is missing. Any other argument is left
+// to the batch run, which runs setting numbers and refuses the rest. Each
+// argument stays whole: blanks never split it.
 StartArguments splitStartArguments(FileSystem& fs, const QStringList& arguments, const QString& currentFolder);
 
 // The absolute path an argument names, as the system resolves it: relative

@@ -73,22 +73,25 @@ TEST_F(CommandLineEndToEndTest, FileNamesFromAShellNeverRunSettings) {
     workingFolder = root.folder() + "pics";
     struct Case {
         QStringList args;
-        int status;
+        QString error;   // none: the files are opened, status 0
     };
+    const QString invalid = "TessaVane Command Line Error: Invalid Command Line Parameter\n";
     const Case cases[] = {
-        {{"01 Intro.jpg", "b.jpg"}, 0},
-        {{"3"}, 0},
-        {{"7 - Track.mp3", "b.jpg"}, 0},
-        {{"1", "01 Intro.png"}, 1},
-        {{"01", "Intro.jpg"}, 1},
-        {{"7", "Setting #3"}, 1},
-        {{"../work/a.txt", "-x"}, 1},
+        {{"01 Intro.jpg", "b.jpg"}, {}},
+        {{"3"}, {}},
+        {{"7 - Track.mp3", "b.jpg"}, {}},
+        {{"--", "3", "b.jpg"}, {}},
+        {{"1", "01 Intro.png"}, "TessaVane Command Line Error: No such file: 01 Intro.png\n"},
+        {{"--", "1"}, "TessaVane Command Line Error: No such file: 1\n"},
+        {{"01", "Intro.jpg"}, "TessaVane Command Line Error: No such file: Intro.jpg\n"},
+        {{"7", "Setting #3"}, invalid},
+        {{"../work/a.txt", "-x"}, invalid},
     };
     for (const Case& c : cases) {
         const Outcome outcome = start(c.args);
         const std::string args = c.args.join('|').toStdString();
-        EXPECT_EQ(outcome.exitCode, c.status) << args << outcome.err.toStdString();
-        EXPECT_EQ(outcome.err.contains("Invalid Command Line Parameter"), c.status == 1) << args;
+        EXPECT_EQ(outcome.exitCode, c.error.isEmpty() ? 0 : 1) << args << outcome.err.toStdString();
+        EXPECT_EQ(outcome.err.toStdString(), c.error.toStdString()) << args;
         EXPECT_FALSE(outcome.out.contains("Renamed Successfully")) << args << outcome.out.toStdString();
         EXPECT_EQ(root.names("work"), QStringList{"a.txt"}) << args;
     }

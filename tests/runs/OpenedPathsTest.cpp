@@ -30,11 +30,23 @@ TEST_F(OpenedPathsTest, ExistingPathsAreOpenedTheRestIsLeftToTheBatchRun) {
         dir.path());
     EXPECT_EQ(split.paths, (QStringList{path("3"), file, path("sub"), file, path("sub"), path("sub/01 Intro.jpg"),
                                         path("sub")}));
-    EXPECT_EQ(split.others, (QStringList{path("missing.txt"), "-x", "01 Intro.jpg", "7"}));
+    EXPECT_EQ(split.missing, (QStringList{path("missing.txt"), "01 Intro.jpg"}));
+    EXPECT_EQ(split.others, (QStringList{"-x", "7"}));
     // From another folder the same relative words name nothing.
-    const StartArguments elsewhere = splitStartArguments(fs, {"3", "with blanks .txt"}, path("sub"));
+    const StartArguments elsewhere = splitStartArguments(fs, {"3", "with blanks .txt", "3.5"}, path("sub"));
     EXPECT_TRUE(elsewhere.paths.isEmpty());
-    EXPECT_EQ(elsewhere.others, (QStringList{"3", "with blanks .txt"}));
+    EXPECT_EQ(elsewhere.missing, QStringList{"with blanks .txt"});
+    EXPECT_EQ(elsewhere.others, (QStringList{"3", "3.5"}));
+}
+
+// After "--" every argument is a file's name, whatever it looks like.
+TEST_F(OpenedPathsTest, AfterTwoDashesEveryArgumentIsAPath) {
+    dir.makeFile("3");
+    dir.makeFile("--help");
+    const StartArguments split = splitStartArguments(fs, {"7", "--", "3", "--help", "-x", "--", "9"}, dir.path());
+    EXPECT_EQ(split.paths, (QStringList{path("3"), path("--help")}));
+    EXPECT_EQ(split.missing, (QStringList{"-x", "--", "9"}));
+    EXPECT_EQ(split.others, QStringList{"7"});
 }
 
 // ".." after a symbolic link is the parent of the folder the link points
