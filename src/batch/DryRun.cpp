@@ -146,7 +146,7 @@ void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResult
             name = results.lines.value(i, entry.name);
         else if (copiesListed)
             name = results.workingNames.value(i, entry.name);
-        writeEntry(entry.folder + entry.name, entry.folder + name, results.takenTarget(i));
+        writeEntry(entry.folder + entry.name, entry.folder + name, results.takenTarget(i), results.refusal(i));
     }
 }
 
@@ -154,11 +154,12 @@ void PrintingSimulations::writeFolders(const SimulationResults& results) {
     const std::vector<FolderEntry>& folders = state_->selection.renameList.folders();
     for (qsizetype i = 0; i < qsizetype(folders.size()); ++i) {
         const QString& path = folders[std::size_t(i)].path;
-        writeEntry(path, results.lines.value(i, path), results.takenTarget(i));
+        writeEntry(path, results.lines.value(i, path), results.takenTarget(i), results.refusal(i));
     }
 }
 
-void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken) {
+void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken,
+                                     const QString& refusal) {
     QString second;
     if (newPath != oldPath && cannotBeNamed(oldPath))
         second = QStringLiteral("Refused: the name is not valid UTF-8");
@@ -166,6 +167,8 @@ void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newP
         second = escapeLineField(newPath);
     else if (!taken.isEmpty())
         second = QStringLiteral("Already Exists: ") + escapeLineField(taken);
+    else if (!refusal.isEmpty())
+        second = QStringLiteral("Refused: ") + escapeLineField(refusal);
     else
         second = kUnchanged;
     out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') + second);
