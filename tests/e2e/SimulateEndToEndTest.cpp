@@ -205,10 +205,11 @@ TEST_F(SimulateEndToEndTest, PatternResultsTheRunLeavesAloneAreListedWithTheirRe
     const Outcome dry = start({"--simulate", "1"});
     EXPECT_EQ(dry.exitCode, 1);
     EXPECT_EQ(dry.err.toStdString(), ("TessaVane Warning!: " + refusal + "\n").toStdString());
-    QStringList lines = QString::fromUtf8(dry.out).split('\n');
-    ASSERT_EQ(lines.takeLast(), "");
-    EXPECT_EQ(lines, (QStringList{"Setting #1: Rename", work + "/IMG_1.jpg\tUnchanged",
-                                  work + "/IMG_2x.jpg\t" + work + "/IMG2.jpg", work + "/x\tRefused: " + refusal}));
+    // The reason is escaped as the line's fields are.
+    EXPECT_EQ(dry.out.toStdString(), ("Setting #1: Rename\n" + work + "/IMG_1.jpg\tUnchanged\n" + work +
+                                      "/IMG_2x.jpg\t" + work + "/IMG2.jpg\n" + work + "/x\tRefused: " +
+                                      QString(refusal).replace("\\", "\\\\") + "\n")
+                                         .toStdString());
     EXPECT_EQ(root.names("work"), (QStringList{"IMG_1.jpg", "IMG_2x.jpg", "x"}));
 
     const Outcome real = start({"1"});
