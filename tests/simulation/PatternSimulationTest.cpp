@@ -102,6 +102,7 @@ TEST_F(PatternSimulationTest, NameThePatternGivesUpOnListsNamesUnchanged) {
     for (const K kind : {K::Rename, K::Copy}) {
         prompt.then(A::Ok);
         EXPECT_EQ(simulate(kind), (QStringList{"ab.txt", hard}));
+        ASSERT_FALSE(prompt.asked().empty());
         EXPECT_EQ(prompt.asked().back().title, "TessaVane Simulation Error");
         EXPECT_EQ(prompt.asked().back().icon, PromptIcon::Error);
         EXPECT_TRUE(prompt.asked().back().text.contains("cannot be matched against \"" + hard + "\""));
