@@ -1,8 +1,9 @@
 // The regular-expression search and replace on any pattern, replacement,
 // start position and names: no crash; a pattern that does not compile is
 // reported and changes no name; from clean input (valid UTF-16 without NUL)
-// a clean new name that keeps everything before the start position; and the
-// pattern kept compiled between names gives what a fresh one gives.
+// a clean new name that keeps everything before the start position; a new
+// name is never the name itself nor one no entry can take; and the pattern
+// kept compiled between names gives what a fresh one gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kept.isFailure()) std::abort();
         if (!fresh.isValid() && !kept.isSkip()) std::abort();
         if (!kept.isNewName()) continue;
+        // A new name is a change, and one an entry can take.
+        if (kept.name == name || kept.name.isEmpty() || kept.name == QStringLiteral(".") ||
+            kept.name == QStringLiteral("..") || kept.name.contains(QLatin1Char('/')))
+            std::abort();
         if (clean(name) && clean(set.replace) && !clean(kept.name)) std::abort();
         // What stands before the start position is never touched.
         const qsizetype before = start <= 1 ? 0 : qsizetype(start) - 1;

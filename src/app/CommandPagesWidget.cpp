@@ -4,6 +4,7 @@
 
 #include "app/DateFieldMenu.h"
 #include "app/Twips.h"
+#include "core/PatternRule.h"
 #include "runs/CommandPages.h"
 
 namespace tv {
@@ -22,7 +23,8 @@ CommandPagesWidget::CommandPagesWidget(AppState& state, QWidget* parent) : QFram
     });
     controls_->filterKeys(
         [this](CommandField field, QChar c) {
-            return acceptsTypedKey(field, c, state_.selection.renameList.mode() == ListMode::Folders);
+            return acceptsTypedKey(field, c, state_.selection.renameList.mode() == ListMode::Folders,
+                                   patternModeSelected(state_.commands));
         },
         [this](const CommandPageField& field) {
             if (field.control == FieldControl::Edit)

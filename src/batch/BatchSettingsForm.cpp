@@ -1,6 +1,7 @@
 #include "batch/BatchSettingsForm.h"
 
 #include "batch/SettingValues.h"
+#include "core/PatternRule.h"
 #include "platform/NameOrder.h"
 #include "platform/Wildcard.h"
 #include "selection/PathText.h"
@@ -207,13 +208,17 @@ void BatchSettingsForm::renameFoldersReaction() {
 
 // The main window's filters with two exceptions of this window's own.
 bool BatchSettingsForm::acceptsKey(CommandField field, QChar key) const {
+    const bool pattern = patternModeSelected(commands);
     switch (field) {
-    // Search For refuses the wildcards here, as Replace With does.
-    case CommandField::Search: return acceptsTypedKey(CommandField::Replace, key, renameFolders);
+    // Search For refuses the wildcards here, as Replace With does, unless
+    // it holds a pattern.
+    case CommandField::Search:
+        return pattern ? acceptsTypedKey(field, key, renameFolders, true)
+                       : acceptsTypedKey(CommandField::Replace, key, renameFolders, false);
     // Start Pos'n and Number of Characters To Remove take every key here.
     case CommandField::Remove:
     case CommandField::StartPos: return true;
-    default: return acceptsTypedKey(field, key, renameFolders);
+    default: return acceptsTypedKey(field, key, renameFolders, pattern);
     }
 }
 

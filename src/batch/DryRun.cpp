@@ -150,7 +150,7 @@ void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResult
         } else if (stopped && i > results.stoppedAt && name == entry.name) {
             out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QStringLiteral("\tNot reached"));
         } else {
-            writeEntry(oldPath, entry.folder + name, results.takenTarget(i));
+            writeEntry(oldPath, entry.folder + name, results.takenTarget(i), results.refusal(i));
         }
     }
 }
@@ -159,11 +159,12 @@ void PrintingSimulations::writeFolders(const SimulationResults& results) {
     const std::vector<FolderEntry>& folders = state_->selection.renameList.folders();
     for (qsizetype i = 0; i < qsizetype(folders.size()); ++i) {
         const QString& path = folders[std::size_t(i)].path;
-        writeEntry(path, results.lines.value(i, path), results.takenTarget(i));
+        writeEntry(path, results.lines.value(i, path), results.takenTarget(i), results.refusal(i));
     }
 }
 
-void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken) {
+void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newPath, const QString& taken,
+                                     const QString& refusal) {
     QString second;
     if (newPath != oldPath && cannotBeNamed(oldPath))
         second = QStringLiteral("Refused: the name is not valid UTF-8");
@@ -171,6 +172,8 @@ void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newP
         second = escapeLineField(newPath);
     else if (!taken.isEmpty())
         second = QStringLiteral("Already Exists: ") + escapeLineField(taken);
+    else if (!refusal.isEmpty())
+        second = QStringLiteral("Refused: ") + escapeLineField(refusal);
     else
         second = kUnchanged;
     out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') + second);

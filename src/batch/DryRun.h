@@ -30,7 +30,8 @@ QString escapeLineBytes(const QByteArray& bytes);
 
 // The simulation opener of the dry run: each simulation the setting starts
 // runs at once and is written out, under a heading naming the setting and
-// the action, as "old path<TAB>new path" or "old path<TAB>reason".
+// the action, as "old path<TAB>new path" or "old path<TAB>reason" ("Unchanged",
+// "Already Exists: path", "Refused: why").
 class PrintingSimulations : public SimulationOpener {
 public:
     PrintingSimulations(LineSink out, WidthMeasure measure) : out_(std::move(out)), measure_(std::move(measure)) {}
@@ -47,7 +48,7 @@ public:
 private:
     void writeFiles(SimulationKind kind, const SimulationResults& results);
     void writeFolders(const SimulationResults& results);
-    void writeEntry(const QString& oldPath, const QString& newPath, const QString& taken);
+    void writeEntry(const QString& oldPath, const QString& newPath, const QString& taken, const QString& refusal);
 
     LineSink out_;
     WidthMeasure measure_;

@@ -40,14 +40,15 @@ const QChar kBackspace(8);
 
 }  // namespace
 
-bool acceptsTypedKey(CommandField field, QChar key, bool foldersMode) {
+bool acceptsTypedKey(CommandField field, QChar key, bool foldersMode, bool patternMode) {
     switch (field) {
     case CommandField::Prefix:
     case CommandField::Suffix:
         return !inDotSet(key) && !(foldersMode && inPathSet(key));
     case CommandField::Search:
-        return !(foldersMode && inPathSet(key));
+        return patternMode || !(foldersMode && inPathSet(key));
     case CommandField::Replace:
+        if (patternMode && key == QLatin1Char('\\')) return true;
         return key != QLatin1Char('?') && key != QLatin1Char('*') && !(foldersMode && inPathSet(key));
     case CommandField::Ext:
     case CommandField::Leading0:

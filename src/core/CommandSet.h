@@ -67,7 +67,10 @@ enum class CommandField {
 
 // Typed-character filter: whether a key typed into a box reaches it.
 // key is the typed character; backspace is QChar(8). foldersMode is true
-// while the rename list shows folders.
-bool acceptsTypedKey(CommandField field, QChar key, bool foldersMode);
+// while the rename list shows folders. patternMode is true while the Replace
+// Mode is "Regular Expression": Search For then takes every character a
+// pattern is written with, and Replace With the backslash of its group
+// references in folders mode too.
+bool acceptsTypedKey(CommandField field, QChar key, bool foldersMode, bool patternMode);
 
 }  // namespace tv

@@ -76,9 +76,9 @@ RuleResult applySearchReplace(const QString& name, const CommandSet& set, std::o
     if (firstSearchStart) {
         s = *firstSearchStart < 1 ? 1 : static_cast<std::uint64_t>(*firstSearchStart);
     } else {
-        const auto p = readStartPosition(set.startPos);
+        const auto p = searchStartPosition(set);
         if (!p) return startPosFailure(set);
-        if (*p != 0) s = *p;
+        s = *p;
     }
     if (patternModeSelected(set)) return applyPatternReplace(name, set, s);
 
@@ -106,6 +106,12 @@ RuleResult applySearchReplace(const QString& name, const CommandSet& set, std::o
     }
     if (!replaced) return RuleResult::skip();
     return RuleResult::newName(fromCodePoints(working));
+}
+
+std::optional<std::uint64_t> searchStartPosition(const CommandSet& set) {
+    const auto p = readStartPosition(set.startPos);
+    if (!p) return std::nullopt;
+    return *p == 0 ? 1 : *p;
 }
 
 RuleResult applyRemove(const QString& name, const CommandSet& set) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/CommandSet.h"
@@ -19,6 +20,11 @@ RuleResult applySuffix(const QString& name, const CommandSet& set);
 // Start Pos (1-based, in code points); the folder run starts at its last "/".
 RuleResult applySearchReplace(const QString& name, const CommandSet& set,
                               std::optional<qsizetype> firstSearchStart = std::nullopt);
+
+// Where the search and replace rule starts when no first position is given:
+// Start Pos (1-based), or 1 when it gives none; nullopt when Start Pos cannot
+// be read as a number.
+std::optional<std::uint64_t> searchStartPosition(const CommandSet& set);
 
 RuleResult applyRemove(const QString& name, const CommandSet& set);
 RuleResult applyExtension(const QString& name, const CommandSet& set);

@@ -70,6 +70,7 @@ private:
         const SearchNumberResult rule = applyPass(pass, entry.name, *commands, i, Padding::NoPad);
         if (rule.result.isSkip()) return RunOutcome::Continue;
         if (rule.result.isFailure()) return RunOutcome::Failed;
+        if (rule.result.isRefused()) return refuseEntry(s_, rule.result, texts::kSkipFile);
         const QString& newName = rule.result.name;
         paths_ = {entry.folder + entry.name, entry.folder + newName};
 
@@ -114,12 +115,14 @@ private:
 template <std::size_t N>
 void copyBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>& passes) {
     Copier copier(state);
+    const bool checked = commandsGiven && !state.simulationMode;
+    const SearchPatternCheck pattern(state, state.commands, QStringLiteral("TessaVane Copy Error"),
+                                     checked && searchPassGiven(passes, state.commands));
     if (!commandsGiven) {
         inform(state, texts::kNothingToDo);
     } else if (state.simulationMode) {
         openSimulation(state, QStringLiteral("Simulating Copy, Please Wait!!"), SimulationKind::Copy);
-    } else if (searchPassGiven(passes, state.commands) &&
-               searchPatternRefused(state, state.commands, QStringLiteral("TessaVane Copy Error"))) {
+    } else if (pattern.refused()) {
         // Refused before the first pass: nothing is copied.
     } else if (copier.runPasses(passes) == RunOutcome::Failed) {
         showFailure(state, QStringLiteral("Error Copying"), copier.paths(), QStringLiteral("TessaVane Copy Error"));

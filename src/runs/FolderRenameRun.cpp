@@ -13,6 +13,8 @@ namespace tv {
 
 namespace {
 
+const QString kFoldersRenamed = QStringLiteral(" Folders Renamed Successfully");
+
 QString folderQuestion(FolderPass pass, const CommandSet& c) {
     switch (pass) {
     case FolderPass::Prefix: return "Rename Folders Adding Prefix  " + c.prefix + ".. ??";
@@ -93,6 +95,7 @@ private:
         const RuleResult rule = newFolderPath(pass, oldPath, *commands);
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
+        if (rule.isRefused()) return refuseEntry(s_, rule, QStringLiteral("Skip Folder??"));
         paths = {oldPath, rule.name};
         // A folder already in the chosen case needs no rename; ".git" reads
         // as hidden, so the target test would not see it under its own name.
@@ -126,7 +129,7 @@ private:
 // End steps of the folder run: the list is emptied whatever happened, since
 // the paths it shows may name folders that no longer exist.
 void folderRunEndSteps(AppState& state, std::optional<qint64> count) {
-    const QString renamed = countText(count, QStringLiteral(" Folders Renamed Successfully"));
+    const QString renamed = countText(count, kFoldersRenamed);
     state.status.setStatusText(renamed);
     state.selection.clearFolderList();
     state.selection.updateFolderListExtent();
@@ -175,8 +178,11 @@ void FolderRenameRun(AppState& state) {
         leaveFolderRun(state);
         return;
     }
-    const bool searches = chooseFolderPass(c) == FolderPass::SearchReplace;
-    if (searches && searchPatternRefused(state, c, texts::kRenameErrorTitle)) {
+    const SearchPatternCheck pattern(state, c, texts::kRenameErrorTitle,
+                                     chooseFolderPass(c) == FolderPass::SearchReplace);
+    if (pattern.refused()) {
+        // Nothing was renamed, and the list still shows folders that exist.
+        state.status.setStatusText(countText(0, kFoldersRenamed));
         leaveFolderRun(state);
         return;
     }

@@ -65,16 +65,18 @@ RangeCheck checkSearchRange(AppState& state, const CommandSet& commands);
 using NameVerdict = std::optional<RunOutcome>;
 
 // Applies pass to an entry's name and hands each new name to handle(newName).
-// A skip ends the entry, a rule that cannot build its name fails it. A name
+// A skip ends the entry, a rule that cannot build its name fails it, and a
+// name the rule refuses for this entry alone ends it with refuse(result). A name
 // handle passes by ends the entry too, except in a Search# pass, which goes
 // on with the next candidate. The policy looks at the entry itself, so a
 // later candidate that builds a name already passed by would only meet the
 // same answer; with IncBy 0 every candidate builds the same name and a wide
 // range would retry for ever: such a candidate ends the entry.
 // first, when given, is the rule's first candidate, worked out before.
-template <typename Handle>
+template <typename Handle, typename Refuse>
 RunOutcome forEachCandidate(Pass pass, const QString& name, const CommandSet& set, std::uint64_t position,
-                            const PassOptions& options, Handle&& handle, const SearchNumberResult* first = nullptr) {
+                            const PassOptions& options, Handle&& handle, Refuse&& refuse,
+                            const SearchNumberResult* first = nullptr) {
     std::uint64_t candidate = 0;
     QSet<QString> passedBy;
     SearchNumberResult applied;
@@ -84,6 +86,7 @@ RunOutcome forEachCandidate(Pass pass, const QString& name, const CommandSet& se
         const SearchNumberResult& rule = given ? *first : applied;
         if (rule.result.isSkip()) return RunOutcome::Continue;
         if (rule.result.isFailure()) return RunOutcome::Failed;
+        if (rule.result.isRefused()) return refuse(rule.result);
         const QString& newName = rule.result.name;
         if (passedBy.contains(newName)) return RunOutcome::Continue;
         const NameVerdict verdict = handle(newName);

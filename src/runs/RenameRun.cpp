@@ -265,7 +265,7 @@ private:
             runJournal_.aboutToRename(i, paths().from, paths().to, newName);
             if (s_.fs.RenameInFolder(folder, name, newName)) return RunOutcome::Failed;
             return renamed(i, newName);
-        }, first);
+        }, [this](const RuleResult& refused) { return refuseEntry(s_, refused, texts::kSkipFile); }, first);
     }
 
     TargetState target(const QString& newName) { return fileTarget(s_.fs, paths(), newName); }
@@ -322,9 +322,11 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
         fileRunEndSteps(state, std::nullopt);
         return;
     }
-    const bool searches = searchPassGiven(passes, state.commands);
-    if (searches && searchPatternRefused(state, state.commands, texts::kRenameErrorTitle)) {
-        fileRunEndSteps(state, std::nullopt);
+    // Nothing was renamed: the count says so.
+    const SearchPatternCheck pattern(state, state.commands, texts::kRenameErrorTitle,
+                                     searchPassGiven(passes, state.commands));
+    if (pattern.refused()) {
+        fileRunEndSteps(state, 0);
         return;
     }
     if (!statusText.isEmpty()) state.status.setStatusText(statusText);

@@ -13,6 +13,7 @@ inline const QString kNothingToDo = QStringLiteral("Nothing To Do   Please Enter
 inline const QString kNoAttributeSimulation = QStringLiteral("TessaVane does Not Support Simulating Attributes");
 inline const QString kSimulatingRename = QStringLiteral("Simulating Rename, Please Wait!!");
 inline const QString kFilesRenamed = QStringLiteral(" File(s) Renamed Successfully");
+inline const QString kSkipFile = QStringLiteral("Skip File??");
 inline const QString kSearchRangeRefused =
     QStringLiteral("End Search# Must Be Greater Than Or Equal To Start Search#");
 

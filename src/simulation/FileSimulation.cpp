@@ -38,9 +38,10 @@ public:
 
     template <std::size_t N>
     RunOutcome runSteps(const std::array<Pass, N>& steps) {
-        // A pattern that does not compile lists the names as they are.
-        if (searchPassGiven(steps, c_) && searchPatternRefused(s_, c_, texts::kSimulationErrorTitle))
-            return RunOutcome::Cancelled;
+        // A pattern the run would refuse lists the names as they are.
+        const SearchPatternCheck pattern(s_, c_, texts::kSimulationErrorTitle, searchPassGiven(steps, c_),
+                                         PatternStart::FirstCharacter);
+        if (pattern.refused()) return RunOutcome::Cancelled;
         // A refused Search# range ends the copy simulation before its merge.
         const RunOutcome whenRefused = copy_ ? RunOutcome::Cancelled : RunOutcome::Continue;
         return runGivenPasses(s_, c_, steps, [this](Pass pass) { return runStep(pass); }, whenRefused);
@@ -92,6 +93,9 @@ private:
                 }
             }
             return write(i, newName);
+        }, [&](const RuleResult& refused) {
+            results_.noteRefused(qsizetype(i), refused.error);
+            return refuseEntry(s_, refused, texts::kSkipFile);
         });
     }
 

@@ -24,8 +24,8 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
     // rule: the paths stay as they are, unasked.
     const FolderPass pass = chooseFolderPass(c);
     if (pass == FolderPass::None) return RunOutcome::Continue;
-    if (pass == FolderPass::SearchReplace && searchPatternRefused(state, c, texts::kSimulationErrorTitle))
-        return RunOutcome::Cancelled;
+    const SearchPatternCheck pattern(state, c, texts::kSimulationErrorTitle, pass == FolderPass::SearchReplace);
+    if (pattern.refused()) return RunOutcome::Cancelled;
     const StepWording wording = folderSimulationWording(pass, c);
     if (!passConfirmed(state, wording.question, wording.title)) return RunOutcome::Continue;
 
@@ -41,6 +41,10 @@ RunOutcome simulateFolders(AppState& state, const CommandSet& c, SimulationResul
         const RuleResult rule = newFolderPath(pass, oldPath, *commands);
         if (rule.isSkip()) return RunOutcome::Continue;
         if (rule.isFailure()) return RunOutcome::Failed;
+        if (rule.isRefused()) {
+            results.noteRefused(qsizetype(i), rule.error);
+            return refuseEntry(state, rule, QStringLiteral("Skip Folder??"));
+        }
         // A folder already in the chosen case is listed as it is, unasked.
         if (pass == FolderPass::Case && lastComponent(rule.name) == lastComponent(oldPath)) return RunOutcome::Continue;
         paths = {oldPath, rule.name};

@@ -25,6 +25,15 @@ struct SimulationResults {
         takenTargets[entry] = target;
     }
     QString takenTarget(qsizetype entry) const { return takenTargets.value(entry); }
+    // Per entry, the message of the rule that refused its new name (empty
+    // where none did): the entry keeps its name, and a dry run says why.
+    QStringList refusals;
+
+    void noteRefused(qsizetype entry, const QString& message) {
+        while (refusals.size() <= entry) refusals.append(QString());
+        refusals[entry] = message;
+    }
+    QString refusal(qsizetype entry) const { return refusals.value(entry); }
 };
 
 }  // namespace tv

@@ -93,6 +93,22 @@ TEST_F(BatchSettingsWindowTest, KeyFiltersDropRefusedKeys) {
     EXPECT_EQ(window.form().commands.suffix, "cd");
 }
 
+// A pattern is typed as it is written, in folders mode too; Replace With
+// takes its group references there.
+TEST_F(BatchSettingsWindowTest, RegularExpressionModeTakesThePatternsCharacters) {
+    click("filesPageButton");
+    click("renameFolders");
+    find<QComboBox>("modeBox")->setCurrentText("Regular Expression");
+    ASSERT_EQ(window.form().commands.mode, "Regular Expression");
+    const int before = beepCount();
+    QTest::keyClicks(find<QLineEdit>("searchBox"), R"(^(a|b)?\d*.)");
+    QTest::keyClicks(find<QLineEdit>("replaceBox"), R"(x\1?)");
+    EXPECT_EQ(text("searchBox"), R"(^(a|b)?\d*.)");
+    EXPECT_EQ(window.form().commands.search, R"(^(a|b)?\d*.)");
+    EXPECT_EQ(text("replaceBox"), R"(x\1)");
+    EXPECT_EQ(beepCount() - before, 1);
+}
+
 TEST_F(BatchSettingsWindowTest, ATypedSectionNameSavesAndLoads) {
     QComboBox* selector = find<QComboBox>("settingSelector");
     selector->lineEdit()->clear();

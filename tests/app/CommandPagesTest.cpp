@@ -87,6 +87,24 @@ TEST_F(CommandPagesTest, RefusedKeysAreDroppedWithABeep) {
     }
 }
 
+// In "Regular Expression" mode Search For takes a pattern as it is written,
+// in folders mode too, and Replace With its group references.
+TEST_F(CommandPagesTest, RegularExpressionModeTakesThePatternsCharacters) {
+    for (const bool folders : {false, true}) {
+        SCOPED_TRACE(folders ? "folders" : "files");
+        makeWindow(Preferences{});
+        window->show();
+        if (folders) showFolders();
+        find<QComboBox>("modeCombo")->setCurrentText("Regular Expression");
+        const int before = beepCount();
+        QTest::keyClicks(edit("searchEdit"), R"(^(IMG|img)_\d+?|x*)");
+        QTest::keyClicks(edit("replaceEdit"), R"(p\1*)");
+        EXPECT_EQ(edit("searchEdit")->text(), R"(^(IMG|img)_\d+?|x*)");
+        EXPECT_EQ(edit("replaceEdit")->text(), R"(p\1)");
+        EXPECT_EQ(beepCount() - before, 1);
+    }
+}
+
 TEST_F(CommandPagesTest, BackspaceWorksInADigitsOnlyBoxAndTheStateFollowsTheTyping) {
     window->show();
     QLineEdit* incBy = edit("incByEdit");

@@ -28,7 +28,7 @@ class TypedKeyFilter : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(TypedKeyFilter, AcceptsOrRefuses) {
     const KeyCase& c = GetParam();
-    EXPECT_EQ(acceptsTypedKey(c.field, QChar(c.key), c.foldersMode), c.accepted)
+    EXPECT_EQ(acceptsTypedKey(c.field, QChar(c.key), c.foldersMode, false), c.accepted)
         << "field " << static_cast<int>(c.field) << " key " << static_cast<int>(c.key) << " folders "
         << c.foldersMode;
 }
@@ -60,6 +60,29 @@ INSTANTIATE_TEST_SUITE_P(
         // Ext, Leading0, Trailing0: the dot set only, in either mode.
         KeyCase{CommandField::Ext, '*', false, false}, KeyCase{CommandField::Ext, '/', true, true},
         KeyCase{CommandField::Leading0, '.', false, false}, KeyCase{CommandField::Trailing0, '_', true, true}));
+
+// With the Replace Mode "Regular Expression" Search For takes a pattern's
+// syntax in either mode, and Replace With its group references (\1) in
+// folders mode; what Replace With gives still becomes a name, so it keeps
+// refusing the wildcards and, in folders mode, the rest of the path set.
+TEST(TypedKeyFilterPatternMode, SearchTakesPatternsAndReplaceTakesGroupReferences) {
+    const struct {
+        CommandField field;
+        char key;
+        bool foldersMode;
+        bool accepted;
+    } cases[] = {
+        {CommandField::Search, '\\', true, true}, {CommandField::Search, '|', true, true},
+        {CommandField::Search, '/', true, true},   {CommandField::Search, '?', false, true},
+        {CommandField::Search, '*', true, true},   {CommandField::Replace, '\\', true, true},
+        {CommandField::Replace, '?', false, false}, {CommandField::Replace, '*', true, false},
+        {CommandField::Replace, '|', true, false}, {CommandField::Replace, '/', true, false},
+        {CommandField::Prefix, '.', false, false}, {CommandField::Prefix, '\\', true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsTypedKey(c.field, QChar(c.key), c.foldersMode, true), c.accepted)
+            << "field " << static_cast<int>(c.field) << " key " << c.key << " folders " << c.foldersMode;
+}
 
 TEST(CommandSet, DefaultsAreTheFirstChoicesAndIncByOne) {
     const CommandSet set;

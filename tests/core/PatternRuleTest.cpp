@@ -8,6 +8,7 @@ namespace tv {
 namespace {
 
 using test::kFailure;
+using test::kRefused;
 using test::kSkip;
 using test::labelOf;
 using test::outcome;
@@ -62,12 +63,43 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"empty_match_everywhere", "abc", "x*", "-", "", "-a-b-c-"},
         PatternCase{"empty_match_after_match", "abc", "b*", "-", "", "-a--c-"},
         PatternCase{"whole_then_empty", "abc", ".*", "X", "", "XX"},
-        PatternCase{"empty_result", "abc", ".*", "", "", ""},
+        PatternCase{"empty_result_is_refused", "abc", ".*", "", "", kRefused},
         PatternCase{"matches_nothing", "abc.txt", R"(\d)", "x", "", kSkip},
         PatternCase{"bad_pattern_changes_nothing", "a(b", "(b", "x", "", kSkip},
-        PatternCase{"dot_is_any_character", "a.b", ".", "", "", ""},
-        PatternCase{"replace_to_slash_is_built", "a_b", "_", "/", "", "a/b"}),
+        PatternCase{"dot_is_any_character", "a.b", ".", "", "", kRefused},
+        PatternCase{"slash_result_is_refused", "a_b", "_", "/", "", kRefused},
+        PatternCase{"dot_result_is_refused", "abc", ".+", ".", "", kRefused},
+        PatternCase{"dot_dot_result_is_refused", "abc", ".+", "..", "", kRefused},
+        PatternCase{"dots_in_a_name_are_fine", "abc", ".+", "...", "", "..."},
+        PatternCase{"same_name_skips", "abc", "b", "b", "", kSkip},
+        PatternCase{"same_name_through_groups_skips", "IMG_1.jpg", R"((\w+)_(\d))", R"(\1_\2)", "", kSkip},
+        PatternCase{"same_name_after_start_pos_skips", "a1b2", R"(\d)", R"(\0)", "3", kSkip}),
     labelOf<PatternCase>);
+
+// A name the pattern cannot be matched against in PCRE2's limits (here
+// (a+)+b, which tries every way to split the a's before the "c") refuses the
+// entry with a message naming the pattern and the name, even where a match
+// before it was found: a partly replaced name is not the pattern's result.
+TEST(PatternReplace, MatchThatGivesUpRefusesTheName) {
+    const QString hard = QString(30, 'a') + "c.b";
+    for (const QString& name : {hard, "ab_" + hard}) {
+        const CommandSet set{.search = "(a+)+b", .replace = "X", .mode = kPattern};
+        const RuleResult r = applySearchReplace(name, set);
+        ASSERT_TRUE(r.isRefused()) << test::outcome(r);
+        EXPECT_EQ(r.error, "The Search pattern \"(a+)+b\" cannot be matched against \"" + name +
+                               "\": matching gave up after too many steps");
+    }
+    // The same pattern on names it can match in time.
+    EXPECT_EQ(outcome(applySearchReplace("aab.txt", {.search = "(a+)+b", .replace = "X", .mode = kPattern})),
+              "X.txt");
+}
+
+// The refusal of a result that is no name names the pattern and both names.
+TEST(PatternReplace, UnusableResultMessageNamesPatternAndNames) {
+    const RuleResult r = applySearchReplace("a_b", {.search = "_", .replace = "/", .mode = kPattern});
+    ASSERT_TRUE(r.isRefused());
+    EXPECT_EQ(r.error, R"(The Search pattern "_" makes "a_b" into "a/b", which cannot be a name)");
+}
 
 // The other modes keep their literal search: a "." is a dot there.
 TEST(PatternReplace, OnlyItsModeReadsPatterns) {

@@ -17,12 +17,14 @@ namespace tv::test {
 
 inline const std::string kSkip = "<skip>";
 inline const std::string kFailure = "<failure>";
+inline const std::string kRefused = "<refused>";
 
 inline std::string outcome(const RuleResult& r) {
     switch (r.kind) {
     case RuleResult::Kind::NewName: return r.name.toStdString();
     case RuleResult::Kind::Skip: return kSkip;
     case RuleResult::Kind::Failure: return kFailure;
+    case RuleResult::Kind::Refused: return kRefused;
     }
     return "?";
 }

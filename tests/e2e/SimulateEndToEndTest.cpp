@@ -197,6 +197,60 @@ TEST_F(SimulateEndToEndTest, PatternSearchIsListedAndABadPatternIsAnError) {
     EXPECT_EQ(root.names("work"), QStringList{"IMG_12.jpg"});
 }
 
+// A pattern whose result equals the name leaves the file alone silently,
+// and one whose result is no name refuses that file alone, with its message
+// and the status 1; the dry run says so, and the run then does so.
+TEST_F(SimulateEndToEndTest, PatternResultsTheRunLeavesAloneAreListedWithTheirReason) {
+    const QString work = root.folder() + "work";
+    root.makeFile("work/IMG_1.jpg", "1");
+    root.makeFile("work/IMG_2x.jpg", "2");
+    root.makeFile("work/x", "x");
+    const QString search = R"(^(IMG_\d)(?=\.)|^(IMG)_(\d)x|^x$)";
+    save(1, {{"Dir", work}, {"Search", search}, {"Replace", R"(\1\2\3)"}, {"Mode", "Regular Expression"},
+             {"Display Tab", "Rename"}, {"Rename", "Yes"}});
+    const QString refusal = "The Search pattern \"" + search + "\" makes \"x\" into \"\", which cannot be a name";
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 1);
+    EXPECT_EQ(dry.err.toStdString(), ("TessaVane Warning!: " + refusal + "\n").toStdString());
+    // The reason is escaped as the line's fields are.
+    EXPECT_EQ(dry.out.toStdString(), ("Setting #1: Rename\n" + work + "/IMG_1.jpg\tUnchanged\n" + work +
+                                      "/IMG_2x.jpg\t" + work + "/IMG2.jpg\n" + work + "/x\tRefused: " +
+                                      QString(refusal).replace("\\", "\\\\") + "\n")
+                                         .toStdString());
+    EXPECT_EQ(root.names("work"), (QStringList{"IMG_1.jpg", "IMG_2x.jpg", "x"}));
+
+    const Outcome real = start({"1"});
+    EXPECT_EQ(real.exitCode, 1);
+    EXPECT_EQ(real.err.toStdString(), ("TessaVane Warning!: " + refusal + "\n").toStdString());
+    EXPECT_EQ(root.names("work"), (QStringList{"IMG2.jpg", "IMG_1.jpg", "x"}));
+}
+
+// A name the pattern gives up on ((a+)+b tries every way to split the a's
+// before the "c") refuses the setting before anything is renamed, even by
+// the prefix pass that comes first: the dry run and the run say so alike.
+TEST_F(SimulateEndToEndTest, ANameThePatternGivesUpOnRefusesTheRunBeforeAnything) {
+    const QString work = root.folder() + "work";
+    const QString hard = QString(30, 'a') + "c.b";
+    root.makeFile("work/ab.txt", "ab");
+    root.makeFile("work/ab_" + hard, "hard");
+    save(1, {{"Dir", work}, {"Prefix", "p_"}, {"Search", "(a+)+b"}, {"Replace", "X"},
+             {"Mode", "Regular Expression"}, {"Display Tab", "Rename"}, {"Rename", "Yes"}, {"Copy", "Yes"}});
+    const QString error = "The Search pattern \"(a+)+b\" cannot be matched against \"ab_" + hard +
+                          "\": matching gave up after too many steps";
+
+    const Outcome dry = start({"--simulate", "1"});
+    EXPECT_EQ(dry.exitCode, 1);
+    EXPECT_TRUE(dry.err.contains("TessaVane Simulation Error: " + error)) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains(("\n" + work + "/ab.txt\tUnchanged\n").toUtf8())) << dry.out.toStdString();
+
+    const Outcome real = start({"1"});
+    EXPECT_EQ(real.exitCode, 1);
+    EXPECT_TRUE(real.err.contains("TessaVane Rename Error: " + error)) << real.err.toStdString();
+    EXPECT_TRUE(real.err.contains("TessaVane Copy Error: " + error)) << real.err.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"ab.txt", "ab_" + hard}));
+}
+
 TEST_F(SimulateEndToEndTest, ErrorsGoToStandardErrorAndTheStatusIsOne) {
     root.makeFile("work/a.txt", "a");
     save(1, {{"Dir", root.folder() + "work"}, {"Prefix", "x_"}, {"Display Tab", "Rename"}, {"Rename", "No"}});

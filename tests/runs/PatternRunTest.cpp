@@ -44,6 +44,8 @@ TEST_F(PatternRunTest, BadPatternRefusesTheWholeRun) {
             "The Search pattern \"(b\" is not a valid regular expression: missing closing parenthesis (at character 3)";
         run.prompt.then(A::Ok);
         RenameRun(run.state);
+        // Nothing was renamed, and the count says so.
+        EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
         run.prompt.then(A::Ok);
         CopyAsRun(run.state);
         ASSERT_EQ(run.prompt.asked().size(), 2u);
@@ -54,6 +56,7 @@ TEST_F(PatternRunTest, BadPatternRefusesTheWholeRun) {
         EXPECT_EQ(run.prompt.asked()[1].title, "TessaVane Copy Error");
         EXPECT_EQ(run.dir.names(), QStringList{"a(b.txt"});
         EXPECT_TRUE(run.state.history.lines.isEmpty());
+        EXPECT_EQ(status.statusText(), "0 File(s) Copied Successfully");
     }
 }
 
@@ -70,28 +73,147 @@ TEST_F(PatternRunTest, UnusedBadPatternIsNotRefused) {
     EXPECT_EQ(dir.names(), QStringList{"1a.txt"});
 }
 
-// A replacement that leaves no proper name is refused for the entry as the
-// run refuses such names: the failure message, the file as it was.
-TEST_F(PatternRunTest, ReplacementThatIsNoNameIsRefused) {
+// A replacement that leaves no proper name refuses that entry alone: its
+// message, with the warning icon whatever the message switch says, the file
+// as it was, and the run goes on with the next entry.
+TEST_F(PatternRunTest, ReplacementThatIsNoNameRefusesThatEntryAlone) {
     struct Row {
         QString search;
         QString replace;
+        QString refusedResult;
+        QStringList after;
     };
-    for (const Row& row : {Row{".*", ""}, Row{".+", "."}, Row{".+", ".."}, Row{"_", "/"}}) {
+    for (const Row& row : {Row{"^a_b$|^k", "", "", {"a_b", "eep.txt"}},
+                           Row{"^a_b$|^k", ".", ".", {".eep.txt", "a_b"}},
+                           Row{"^a_b$|^k", "..", "..", {"..eep.txt", "a_b"}},
+                           Row{"_|^k", "/", "a/b", {"a_b", "keep.txt"}}}) {
+        SCOPED_TRACE(row.replace.toStdString());
         FreshRun run(fs, status, simulation);
-        run.listFiles({"a_b"});
+        run.listFiles({"a_b", "keep.txt"});
         run.state.prefs.messagesEnabled = false;
         run.state.commands.search = row.search;
         run.state.commands.replace = row.replace;
         run.state.commands.mode = kPattern;
+        const bool both = row.replace == "/";   // "/eep.txt" is no name either
+        run.prompt.then(A::Ok);
+        if (both) run.prompt.then(A::Ok);
+        RenameRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), both ? 2u : 1u);
+        const auto& asked = run.prompt.asked()[0];
+        EXPECT_EQ(asked.text, "The Search pattern \"" + row.search + "\" makes \"a_b\" into \"" + row.refusedResult +
+                                  "\", which cannot be a name");
+        EXPECT_EQ(asked.title, "TessaVane Warning!");
+        EXPECT_EQ(asked.buttons, B::Ok);
+        EXPECT_EQ(asked.icon, PromptIcon::Warning);
+        EXPECT_EQ(run.dir.names(), row.after);
+        EXPECT_EQ(status.statusText(), both ? "0 File(s) Renamed Successfully" : "1 File(s) Renamed Successfully");
+    }
+}
+
+// With messages on the refusal asks whether to skip the file: OK goes on,
+// Cancel ends the run there.
+TEST_F(PatternRunTest, RefusedEntryMayEndTheRunWhileMessagesAreOn) {
+    for (const A answer : {A::Ok, A::Cancel}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({"a_b", "keep.txt"});
+        run.state.prefs.messagesEnabled = true;
+        run.state.commands.search = "^a_b$|^k";
+        run.state.commands.mode = kPattern;
+        run.prompt.then(A::Yes).then(answer);
+        RenameRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), 2u);
+        EXPECT_EQ(run.prompt.asked()[1].text,
+                  "The Search pattern \"^a_b$|^k\" makes \"a_b\" into \"\", which cannot be a name\r\rSkip File??");
+        EXPECT_EQ(run.prompt.asked()[1].buttons, B::OkCancel);
+        EXPECT_EQ(run.dir.names(), answer == A::Ok ? (QStringList{"a_b", "eep.txt"}) : (QStringList{"a_b", "keep.txt"}));
+    }
+}
+
+// A result equal to the name is no rename: no "Already Exists" question for
+// the file's own name, no copy of a file onto itself, nothing counted.
+TEST_F(PatternRunTest, ResultEqualToTheNameIsLeftAloneSilently) {
+    listFiles({"IMG_1.jpg", "IMG_x.jpg"});
+    messages(true);
+    state.commands.search = R"(^(IMG)_(\d))";
+    state.commands.replace = R"(\1_\2)";
+    state.commands.mode = kPattern;
+    prompt.then(A::Yes);
+    RenameRun(state);
+    EXPECT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+    prompt.then(A::Yes);
+    CopyAsRun(state);
+    EXPECT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(dir.names(), (QStringList{"IMG_1.jpg", "IMG_x.jpg"}));
+    EXPECT_EQ(dir.read("IMG_1.jpg"), "IMG_1.jpg");
+    EXPECT_TRUE(state.history.lines.isEmpty());
+
+    listFolders({"IMG_2"});
+    prompt.then(A::Yes).then(A::Ok);
+    RenameRun(state);
+    ASSERT_EQ(prompt.asked().size(), 4u);
+    EXPECT_EQ(prompt.asked()[3].text.left(34), "0 Folders Renamed Successfully!\r\r ");
+}
+
+// (a+)+b tries every way to split the a's before the "c": PCRE2 gives up on
+// such a name. The run is refused before its first pass, naming the pattern
+// and the name, rather than leaving names partly replaced.
+TEST_F(PatternRunTest, NameThePatternGivesUpOnRefusesTheRunBeforeAnything) {
+    const QString hard = QString(30, 'a') + "c.b";
+    const QString error = "The Search pattern \"(a+)+b\" cannot be matched against \"ab_" + hard +
+                          "\": matching gave up after too many steps";
+    for (const bool messagesOn : {true, false}) {
+        FreshRun run(fs, status, simulation);
+        run.listFiles({"ab.txt", "ab_" + hard});
+        run.state.prefs.messagesEnabled = messagesOn;
+        run.state.commands.prefix = "p_";
+        run.state.commands.search = "(a+)+b";
+        run.state.commands.replace = "X";
+        run.state.commands.mode = kPattern;
         run.prompt.then(A::Ok);
         RenameRun(run.state);
-        ASSERT_EQ(run.prompt.asked().size(), 1u) << row.replace.toStdString();
+        EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+        run.prompt.then(A::Ok);
+        CopyAsRun(run.state);
+        ASSERT_EQ(run.prompt.asked().size(), 2u);
+        EXPECT_EQ(run.prompt.asked()[0].text, error);
         EXPECT_EQ(run.prompt.asked()[0].title, "TessaVane Rename Error");
-        const QString& text = run.prompt.asked()[0].text;
-        EXPECT_TRUE(text.startsWith("Error Renaming")) << text.toStdString();
-        EXPECT_EQ(run.dir.names(), QStringList{"a_b"});
+        EXPECT_EQ(run.prompt.asked()[0].icon, PromptIcon::Error);
+        EXPECT_EQ(run.prompt.asked()[1].text, error);
+        EXPECT_EQ(run.prompt.asked()[1].title, "TessaVane Copy Error");
+        EXPECT_EQ(run.dir.names(), (QStringList{"ab.txt", "ab_" + hard}));
+        EXPECT_TRUE(run.state.history.lines.isEmpty());
     }
+
+    // Folders: their own names, and the list is kept.
+    listFolders({hard});
+    messages(false);
+    state.commands.search = "(a+)+b";
+    state.commands.mode = kPattern;
+    prompt.then(A::Ok);
+    RenameRun(state);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_TRUE(prompt.asked()[0].text.contains("cannot be matched against \"" + hard + "\""));
+    EXPECT_EQ(status.statusText(), "0 Folders Renamed Successfully");
+    EXPECT_EQ(state.selection.renameList.folders().size(), 1u);
+    EXPECT_TRUE(QFileInfo(dir.path() + "/" + hard).isDir());
+}
+
+// A name an earlier pass of the run made cannot be checked before the run:
+// the pattern that gives up on it refuses that entry alone.
+TEST_F(PatternRunTest, NameAnEarlierPassMadeIsRefusedAlone) {
+    listFiles({"c.b", "b.txt"});
+    messages(false);
+    state.commands.prefix = QString(30, 'a');
+    state.commands.search = "(a+)+b";
+    state.commands.replace = "X";
+    state.commands.mode = kPattern;
+    prompt.then(A::Ok);
+    RenameRun(state);
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_TRUE(prompt.asked()[0].text.contains("cannot be matched against \"" + QString(30, 'a') + "c.b\""));
+    EXPECT_EQ(dir.names(), (QStringList{"X.txt", QString(30, 'a') + "c.b"}));
 }
 
 // Copy As uses the same rule, from the names as listed.

@@ -62,5 +62,52 @@ TEST_F(PatternSimulationTest, BadPatternListsNamesUnchanged) {
     EXPECT_EQ(prompt.asked().size(), 3u);
 }
 
+// What the run leaves alone is listed as it is, and why: a result equal to
+// the name silently (no "Already Exists" for the file's own name), a result
+// that is no name with the run's message, in files and folders mode.
+TEST_F(PatternSimulationTest, UnchangedAndRefusedNamesAreListedAsTheRunLeavesThem) {
+    listFiles({"IMG_1.jpg", "x", "IMG_22.jpg"});
+    messages(false);
+    // IMG_1.jpg stays as it is, x becomes empty, IMG_22.jpg matches nothing.
+    state.commands.search = R"(^(IMG_\d)(?=\.)|^[xy]$)";
+    state.commands.replace = R"(\1)";
+    state.commands.mode = kPattern;
+    prompt.then(A::Ok);
+    EXPECT_EQ(simulate(), (QStringList{"IMG_1.jpg", "x", "IMG_22.jpg"}));
+    ASSERT_EQ(prompt.asked().size(), 1u);
+    const QString refusal = R"(The Search pattern "^(IMG_\d)(?=\.)|^[xy]$" makes "x" into "", which cannot be a name)";
+    EXPECT_EQ(prompt.asked()[0].text, refusal);
+    EXPECT_EQ(prompt.asked()[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(results.takenTarget(0), "");
+    EXPECT_EQ(results.refusal(0), "");
+    EXPECT_EQ(results.refusal(1), refusal);
+
+    listFolders({"IMG_3.d", "y"});
+    prompt.then(A::Ok);
+    EXPECT_EQ(simulate(), (QStringList{dir.path() + "/IMG_3.d", dir.path() + "/y"}));
+    EXPECT_EQ(prompt.asked().size(), 2u);
+    EXPECT_EQ(results.takenTarget(0), "");
+    EXPECT_EQ(results.refusal(1), QString(refusal).replace("\"x\"", "\"y\""));
+}
+
+// A pattern the run would refuse for a name it gives up on lists every
+// name as it is, with the run's message.
+TEST_F(PatternSimulationTest, NameThePatternGivesUpOnListsNamesUnchanged) {
+    const QString hard = QString(30, 'a') + "c.b";
+    listFiles({"ab.txt", hard});
+    messages(false);
+    state.commands.prefix = "p_";
+    state.commands.search = "(a+)+b";
+    state.commands.mode = kPattern;
+    for (const K kind : {K::Rename, K::Copy}) {
+        prompt.then(A::Ok);
+        EXPECT_EQ(simulate(kind), (QStringList{"ab.txt", hard}));
+        ASSERT_FALSE(prompt.asked().empty());
+        EXPECT_EQ(prompt.asked().back().title, "TessaVane Simulation Error");
+        EXPECT_EQ(prompt.asked().back().icon, PromptIcon::Error);
+        EXPECT_TRUE(prompt.asked().back().text.contains("cannot be matched against \"" + hard + "\""));
+    }
+}
+
 }  // namespace
 }  // namespace tv::test
