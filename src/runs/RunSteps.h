@@ -30,6 +30,10 @@ void inform(AppState& state, const QString& text, const QString& title = {});
 // The failure message, shown whatever the message switch says.
 void showFailure(AppState& state, const QString& head, const RunPaths& paths, const QString& title);
 
+// The message of a run stopped because its journal could not be written
+// (why: the system's words), shown whether or not messages are enabled.
+void showJournalFailure(AppState& state, const QString& why);
+
 // Runs handle(i) for i = 0 .. n-1; stops at the first outcome that is not
 // Continue and returns it.
 template <typename Handle>
