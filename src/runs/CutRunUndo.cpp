@@ -239,10 +239,10 @@ CutRunUndoResult undoCutRuns(FileSystem& fs, const QString& folder,
         }
         const JournalContents& contents = held->contents();
         if (!contents.readable()) {
+            // Even the whole rows of a damaged journal are not undone: the
+            // rows after the damage may say the run never came to them.
             undo.journalKept(path, journalStateText(contents.state));
-            // The rows before a damaged one are whole: they are undone, and
-            // the file stays as it is.
-            if (contents.state != JournalState::Damaged) continue;
+            continue;
         }
         rowLists.push_back(rowsThatCount(contents.rows));
         total += rowLists.back().size();
@@ -265,7 +265,6 @@ CutRunUndoResult undoCutRuns(FileSystem& fs, const QString& folder,
             }
         }
         undo.syncRenamed();
-        if (contents.state == JournalState::Damaged) continue;
         // The rows kept, with what tells when the run renamed what. Should
         // the file stay as it was, the next undo finds the rows undone here
         // not to have happened: nothing is done twice.
