@@ -187,8 +187,15 @@ TEST_F(CutRunUndoTest, RowThatCannotGoBackIsReportedAndKept) {
     state.commands.prefix = "p_";
     runKilledAt(3);
     fs.refuseRenameFrom.insert(path("p_b.txt"));
+    // The window says at its start that a run is waiting, and its question
+    // names the run.
+    EXPECT_TRUE(cutRunWaitingStatus(journals.path()).startsWith("A Rename Run Cut Short on "));
+    EXPECT_TRUE(cutRunWaitingStatus(journals.path()).contains(" Is Waiting (3 Rename(s)): Edit > Undo Takes It Back"))
+        << cutRunWaitingStatus(journals.path()).toStdString();
     restarted.prompt.then(A::Yes).then(A::Ok);
     UndoLastRename(restarted.state);
+    EXPECT_TRUE(restarted.prompt.asked()[0].text.endsWith(" (3 Rename(s) in Its Journal) ??"))
+        << restarted.prompt.asked()[0].text.toStdString();
     EXPECT_EQ(dir.names(), QStringList({"a.txt", "c.txt", "p_b.txt"}));
     EXPECT_EQ(status.statusText(), "1 File(s) Renamed Seccessfully");
     ASSERT_EQ(restarted.prompt.asked().size(), 2u);
@@ -285,8 +292,15 @@ TEST_F(CutRunUndoTest, AStrangersFileUnderANewNameStays) {
     ASSERT_TRUE(QFile::remove(path("b.txt")));
     dir.makeFile("p_b.txt", "another program's file");
 
+    // The window says at its start that a run is waiting, and its question
+    // names the run.
+    EXPECT_TRUE(cutRunWaitingStatus(journals.path()).startsWith("A Rename Run Cut Short on "));
+    EXPECT_TRUE(cutRunWaitingStatus(journals.path()).contains(" Is Waiting (3 Rename(s)): Edit > Undo Takes It Back"))
+        << cutRunWaitingStatus(journals.path()).toStdString();
     restarted.prompt.then(A::Yes).then(A::Ok);
     UndoLastRename(restarted.state);
+    EXPECT_TRUE(restarted.prompt.asked()[0].text.endsWith(" (3 Rename(s) in Its Journal) ??"))
+        << restarted.prompt.asked()[0].text.toStdString();
     EXPECT_EQ(dir.names(), QStringList({"a.txt", "c.txt", "p_b.txt"}));
     EXPECT_EQ(dir.read("p_b.txt"), "another program's file");
     EXPECT_EQ(status.statusText(), "1 File(s) Renamed Seccessfully");
@@ -523,6 +537,24 @@ TEST_F(CutRunUndoTest, RowsThatDidNotHappenEndQuietly) {
     EXPECT_EQ(result.undone, 0);
     EXPECT_TRUE(journals.names().isEmpty());
     EXPECT_EQ(dir.names(), QStringList({"new_taken", "old_taken", "only_old"}));
+}
+
+// The time a waiting run began is shown in the user's time zone, east or
+// west of Greenwich, from the time in its journal's name.
+TEST_F(CutRunUndoTest, TheWaitingRunsTimeIsLocal) {
+    journals.makeFile("TessaVane-run-20261214-230500-000-0000000007.journal", JournalBuilder().bytes());
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    for (const auto& [tz, shown] : {std::pair("IST-5:30", "2026-12-15 04:35"), std::pair("BRT+3", "2026-12-14 20:05")}) {
+        qputenv("TZ", tz);
+        ::tzset();
+        EXPECT_EQ(waitingCutRuns(journals.path()).newestTime, shown) << tz;
+    }
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    ::tzset();
 }
 
 }  // namespace
