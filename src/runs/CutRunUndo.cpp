@@ -1,5 +1,7 @@
 #include "runs/CutRunUndo.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include "platform/CaseStep.h"
 #include "platform/DurableWrite.h"
 #include "platform/PosixPath.h"
 #include "platform/RenameJournal.h"
@@ -100,6 +103,32 @@ bool isRowsFile(const FileState& s, const JournalRow& row) {
     return s.identity.device == row.identity.device && s.identity.inode == row.identity.inode;
 }
 
+// Whether the row changes the case of a name alone.
+bool caseOnly(const QString& from, const QString& to) {
+    return folderOf(from) == folderOf(to) && nameOf(from) != nameOf(to) &&
+           nameOf(from).compare(nameOf(to), Qt::CaseInsensitive) == 0;
+}
+
+// The hidden name of a case-only rename's first step that holds the row's
+// file: the run's (from the old path) or an undo's (from the new path),
+// either cut short between its two steps.
+std::optional<QByteArray> caseStepHolding(const JournalRow& row) {
+    for (const QByteArray& base : {row.from, row.to}) {
+        for (int attempt = 0; attempt < kCaseStepAttempts; ++attempt) {
+            const QByteArray step = caseStepName(base, attempt);
+            const std::optional<FileState> s = fileStateAt(step);
+            if (!s) break;   // the tries take the first free name
+            if (isRowsFile(*s, row) && (!s->regular || s->identity.size == row.identity.size)) return step;
+        }
+    }
+    return std::nullopt;
+}
+
+// The empty file a rename on a disk without hard links holds its target
+// with before the second step: made by this user, empty, readable and
+// writable by the owner alone.
+bool isPlaceholder(const FileState& s) { return s.regular && s.mine && s.identity.size == 0 && s.mode == 0600; }
+
 // One undo over the waiting journals of a folder.
 class CutRunUndo {
 public:
@@ -137,6 +166,9 @@ public:
         const std::optional<FileState> folder = stateAt(folderOf(r.newPath));
         if (!folder || !folder->folder) return keep(kFolderMissing);
 
+        if (caseOnly(r.oldPath, r.newPath))
+            if (const std::optional<QByteArray> step = caseStepHolding(row)) return undoCaseStep(*step, row, r, keep);
+
         const QString newName = nameOf(r.newPath);
         if (fs_.StoredName(r.newPath) != newName) return Verdict::Dropped;   // it did not happen, or the file is gone
         const std::optional<FileState> atNew = stateAt(r.newPath);
@@ -164,9 +196,30 @@ public:
         }
         const FsError e = fs_.RenamePath(r.newPath, r.oldPath);
         if (!e.ok()) return keep(e.description);
+        return undone(r, atNew->identity);
+    }
+
+    // The row's file under the hidden name of a case-only rename cut short:
+    // it goes to its old name, past the empty placeholder of the step
+    // after, if one is there.
+    template <typename Keep>
+    Verdict undoCaseStep(const QByteArray& step, const JournalRow& row, CutRunUndoReport& r, Keep keep) {
+        for (const QString& path : {r.newPath, r.oldPath}) {
+            QByteArray bytes;
+            if (posix::encodePath(path, bytes)) return keep(undoReasons::kNotNamed);
+            const std::optional<FileState> there = fileStateAt(bytes);
+            if (!there || isRowsFile(*there, row)) continue;
+            if (!isPlaceholder(*there) || ::unlink(bytes.constData()) != 0) return keep(undoReasons::kOldNameTaken);
+        }
+        const FsError e = fs_.RenamePath(QString::fromUtf8(step), r.oldPath);
+        if (!e.ok()) return keep(e.description);
+        return undone(r, row.identity);
+    }
+
+    Verdict undone(CutRunUndoReport& r, const FileIdentity& identity) {
         r.undone = true;
         ++result.undone;
-        moved_.insert({atNew->identity.device, atNew->identity.inode});
+        moved_.insert({identity.device, identity.inode});
         const QString changed = folderOf(r.oldPath);
         if (!renamedIn_.contains(changed)) renamedIn_ << changed;
         if (report_) report_(r);

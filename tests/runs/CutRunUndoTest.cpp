@@ -1,6 +1,7 @@
 // A rename run killed part way: its journal is on the disk before each of its
 // renames, and after a restart Edit > Undo takes every file back to the name
 // it had before the run, all passes, from what the disk shows.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <QDir>
 
 #include "RunFixture.h"
+#include "platform/CaseStep.h"
 #include "platform/RenameJournal.h"
 #include "runs/CutRunUndo.h"
 #include "support/JournalBuilder.h"
@@ -555,6 +557,47 @@ TEST_F(CutRunUndoTest, TheWaitingRunsTimeIsLocal) {
     else
         qunsetenv("TZ");
     ::tzset();
+}
+
+// A case-only rename on a disk that ignores case goes through a hidden name;
+// killed between the two steps (the run's or an undo's own), the photo is
+// under that name and an empty placeholder may hold the name of the step
+// after. The undo finds the photo by the row alone, clears the placeholder
+// and gives the photo its old name.
+TEST_F(CutRunUndoTest, ACaseOnlyRenameCutBetweenItsStepsGoesBack) {
+    const QString d = dir.folder();
+    const QByteArray oldPath = QFile::encodeName(d + "photo.jpg");
+    const QByteArray newPath = QFile::encodeName(d + "PHOTO.JPG");
+    struct Case {
+        const char* what;
+        QByteArray step;          // where the photo is
+        QByteArray placeholder;   // the empty file of the second step, or none
+    };
+    const Case cases[] = {
+        {"the run cut after its first step", caseStepName(oldPath, 0), {}},
+        {"the run cut in its second step", caseStepName(oldPath, 0), newPath},
+        {"the undo cut in its second step", caseStepName(newPath, 0), oldPath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& n : dir.names()) QFile::remove(path(n));
+        const QString photo = dir.makeFile("photo.jpg", "the photo");
+        JournalBuilder journal;
+        journal.rename(1, 0, photo, d + "PHOTO.JPG").reached(1, 0, 1);
+        ASSERT_EQ(::rename(oldPath.constData(), c.step.constData()), 0);
+        if (!c.placeholder.isEmpty()) {
+            const int fd = ::open(c.placeholder.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+        }
+        journals.makeFile("TessaVane-run-20261214-010203-000-0000000007.journal", journal.bytes());
+        const CutRunUndoResult result = undoCutRuns(fs, journals.path(), nullptr, nullptr);
+        EXPECT_EQ(result.undone, 1);
+        EXPECT_TRUE(result.complete());
+        EXPECT_EQ(dir.names(), QStringList{"photo.jpg"});
+        EXPECT_EQ(dir.read("photo.jpg"), "the photo");
+        EXPECT_TRUE(journals.names().isEmpty());
+    }
 }
 
 }  // namespace
