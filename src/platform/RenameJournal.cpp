@@ -286,7 +286,6 @@ std::optional<FileState> fileStateAt(const QByteArray& path) {
     state.identity = {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::uint64_t(st.st_size)};
     state.folder = S_ISDIR(st.st_mode);
     state.regular = S_ISREG(st.st_mode);
-    state.mode = std::uint32_t(st.st_mode & 07777);
     state.mine = st.st_uid == ::geteuid();
     state.changed = {std::int64_t(st.st_ctim.tv_sec), std::uint32_t(st.st_ctim.tv_nsec)};
     return state;

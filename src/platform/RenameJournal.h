@@ -50,7 +50,6 @@ struct FileState {
     FileIdentity identity;
     bool folder = false;
     bool regular = false;
-    std::uint32_t mode = 0;    // the permission bits
     bool mine = false;         // owned by this user
     JournalTime changed;       // the status-change time: a rename sets it
 };

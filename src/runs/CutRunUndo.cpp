@@ -10,6 +10,8 @@
 #include <utility>
 
 #include <QDateTime>
+#include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
@@ -125,9 +127,9 @@ std::optional<QByteArray> caseStepHolding(const JournalRow& row) {
 }
 
 // The empty file a rename on a disk without hard links holds its target
-// with before the second step: made by this user, empty, readable and
-// writable by the owner alone.
-bool isPlaceholder(const FileState& s) { return s.regular && s.mine && s.identity.size == 0 && s.mode == 0600; }
+// with before the second step: this user's, and empty. (Its mode, 0600 when
+// made, is not kept by every disk that needs one.)
+bool isPlaceholder(const FileState& s) { return s.regular && s.mine && s.identity.size == 0; }
 
 // One undo over the waiting journals of a folder.
 class CutRunUndo {
@@ -166,21 +168,24 @@ public:
         const std::optional<FileState> folder = stateAt(folderOf(r.newPath));
         if (!folder || !folder->folder) return keep(kFolderMissing);
 
-        if (caseOnly(r.oldPath, r.newPath))
+        const bool caseChange = caseOnly(r.oldPath, r.newPath);
+        if (caseChange)
             if (const std::optional<QByteArray> step = caseStepHolding(row)) return undoCaseStep(*step, row, r, keep);
 
-        const QString newName = nameOf(r.newPath);
-        if (fs_.StoredName(r.newPath) != newName) return Verdict::Dropped;   // it did not happen, or the file is gone
+        // Nothing under the new name: the rename did not happen, or the file
+        // is gone. Where names match without regard to case, a case-only
+        // rename happened only if the folder holds the new spelling.
         const std::optional<FileState> atNew = stateAt(r.newPath);
-        if (!atNew) return Verdict::Dropped;
-        // Where names match without regard to case, the old name of a
-        // case-only rename finds the renamed entry itself.
-        const bool oldTaken = !fs_.StoredName(r.oldPath).isEmpty();
-        const std::optional<FileState> atOld = oldTaken ? stateAt(r.oldPath) : std::nullopt;
-        if (oldTaken && !(atOld && sameFile(*atOld, *atNew))) {
+        if (!atNew || (caseChange && !spelled(r.newPath))) return Verdict::Dropped;
+        // There, the old name of a case-only rename finds the renamed entry
+        // itself (under an inode number of its own, through some FUSE file
+        // systems): only the listing tells whether the old spelling is taken.
+        const std::optional<FileState> atOld =
+            caseChange && !spelled(r.oldPath) ? std::nullopt : stateAt(r.oldPath);
+        if (atOld && !sameFile(*atOld, *atNew)) {
             // The run's file still under its old name: the rename did not
             // happen (another file holds the new name, as the run found it).
-            if (!atOld || isRowsFile(*atOld, row) || !isRowsFile(*atNew, row)) return Verdict::Dropped;
+            if (isRowsFile(*atOld, row) || !isRowsFile(*atNew, row)) return Verdict::Dropped;
             if (times.reached(row)) return keep(kOldNameTaken);
             return Verdict::Dropped;
         }
@@ -217,6 +222,10 @@ public:
     }
 
     Verdict undone(CutRunUndoReport& r, const FileIdentity& identity) {
+        if (auto it = spellings_.find(folderOf(r.oldPath)); it != spellings_.end()) {
+            it->second.remove(nameOf(r.newPath));
+            it->second.insert(nameOf(r.oldPath));
+        }
         r.undone = true;
         ++result.undone;
         moved_.insert({identity.device, identity.inode});
@@ -234,7 +243,22 @@ public:
     }
 
 private:
+    // Whether path's folder holds its name spelt exactly so: the folder is
+    // listed once, however many rows name it, and kept up with the renames
+    // back, so a folder that ignores case costs one listing, not one a row.
+    bool spelled(const QString& path) {
+        const QString folder = folderOf(path);
+        auto it = spellings_.find(folder);
+        if (it == spellings_.end()) {
+            const QStringList names =
+                QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            it = spellings_.emplace(folder, QSet<QString>(names.begin(), names.end())).first;
+        }
+        return it->second.contains(nameOf(path));
+    }
+
     FileSystem& fs_;
+    std::map<QString, QSet<QString>> spellings_;   // by folder
     const std::function<void(const CutRunUndoReport&)>& report_;
     std::set<FileKey> moved_;
     QStringList renamedIn_;
