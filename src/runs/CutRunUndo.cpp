@@ -229,8 +229,7 @@ public:
         r.undone = true;
         ++result.undone;
         moved_.insert({identity.device, identity.inode});
-        const QString changed = folderOf(r.oldPath);
-        if (!renamedIn_.contains(changed)) renamedIn_ << changed;
+        renamedIn_.insert(folderOf(r.oldPath));
         if (report_) report_(r);
         return Verdict::Undone;
     }
@@ -261,7 +260,7 @@ private:
     std::map<QString, QSet<QString>> spellings_;   // by folder
     const std::function<void(const CutRunUndoReport&)>& report_;
     std::set<FileKey> moved_;
-    QStringList renamedIn_;
+    QSet<QString> renamedIn_;
 };
 
 }  // namespace

@@ -94,8 +94,10 @@ bool RunJournal::putReached() {
 }
 
 void RunJournal::renamedIn(const QString& folder) {
-    if (!renamedFolders_.isEmpty() && renamedFolders_.constLast() == folder) return;
-    if (!renamedFolders_.contains(folder)) renamedFolders_ << folder;
+    // Entries come folder by folder: the last one is the common answer.
+    if (folder == lastRenamedIn_) return;
+    lastRenamedIn_ = folder;
+    renamedFolders_.insert(folder);
 }
 
 void RunJournal::finish() {
@@ -105,6 +107,7 @@ void RunJournal::finish() {
     if (file_.isOpen())
         for (const QString& folder : renamedFolders_) syncFolder(QFile::encodeName(folder));
     renamedFolders_.clear();
+    lastRenamedIn_.clear();
     file_.remove();
     dropped_ = true;
     block_ = nullptr;

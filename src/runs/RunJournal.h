@@ -6,7 +6,7 @@
 #include <mutex>
 
 #include <QString>
-#include <QStringList>
+#include <QSet>
 
 #include "platform/RenameJournal.h"
 #include "runs/BlockPlanner.h"
@@ -111,7 +111,8 @@ private:
     bool unsynced_ = false;      // rows written since the last sync
     QString failure_;
     std::atomic<bool> dropped_{false};
-    QStringList renamedFolders_;   // where the run renamed, each once
+    QSet<QString> renamedFolders_;   // where the run renamed
+    QString lastRenamedIn_;
     std::uint32_t pass_ = 0;
     PlannedBlock* block_ = nullptr;
     bool reachedWritten_ = false;   // block_'s reached row
