@@ -1,3 +1,10 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
@@ -122,9 +129,11 @@ TEST_F(CaseRunOnMount, ACaseRunCutShortIsUndoneFromItsJournal) {
     ASSERT_FALSE(fs.RenamePath(d + "a.txt", d + "A.TXT"));
     ASSERT_FALSE(fs.RenamePath(d + "b.txt", d + "B.TXT"));
     const QByteArray photo = QFile::encodeName(d + "photo.jpg");
-    ASSERT_TRUE(QFile::rename(d + "photo.jpg", QFile::decodeName(caseStepName(photo, 0))));
-    mount.makeFile("PHOTO.JPG");
-    ASSERT_TRUE(QFile::setPermissions(d + "PHOTO.JPG", QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_EQ(::rename(photo.constData(), caseStepName(photo, 0).constData()), 0) << std::strerror(errno);
+    const int placeholder =
+        ::open(QFile::encodeName(d + "PHOTO.JPG").constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(placeholder, 0) << std::strerror(errno);
+    ::close(placeholder);
     ASSERT_EQ(mount.names(), QStringList({caseStepName(photo, 0).mid(d.size()), "A.TXT", "B.TXT", "PHOTO.JPG",
                                           "c.txt"}));
     TempDir journals;
