@@ -22,6 +22,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/SettingsStore.h"
 #include "runs/OpenedPaths.h"
+#include "runs/Runs.h"
 
 namespace tv {
 
@@ -45,6 +46,9 @@ void openMainWindow(Session& s, FileSystem& fs, SettingsStore& store, const Pref
     s.batchFile = BatchSettingsFile(data);
     // Rename runs keep their journal beside the batch settings.
     main.state().runJournalFolder = data;
+    if (!unattended)
+        if (const QString waiting = cutRunWaitingStatus(data); !waiting.isEmpty())
+            main.state().status.setStatusText(waiting);
 
     s.simulations = std::make_unique<SimulationWindowOpener>(main.state(), &main);
     main.simulationHost().setOpen([&s](SimulationKind kind) { s.simulations->open(kind); });

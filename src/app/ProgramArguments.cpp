@@ -16,7 +16,7 @@ QString helpText(const QString& batchSettingsFile) {
                "Usage: tessavane [SETTING-NUMBER...]\n"
                "       tessavane [--] [FILE-OR-FOLDER...]\n"
                "       tessavane --simulate SETTING-NUMBER...\n"
-               "       tessavane --undo\n"
+               "       tessavane --undo [--discard]\n"
                "       tessavane --help | --version\n"
                "\n"
                "Renames many files or folders in one go. Each number from 1 to 99 runs the saved\n"
@@ -61,7 +61,13 @@ QString helpText(const QString& batchSettingsFile) {
                "  --undo     take back a rename run that a crash, a kill or a power cut\n"
                "             cut short (as Edit > Undo does after a restart), printing each\n"
                "             file taken back; exit status 0 when everything went back, 1\n"
-               "             when a rename could not be undone (it is kept for the next try)\n"
+               "             when a rename could not be undone or a journal could not be\n"
+               "             read (they are kept for the next try). Only files this run\n"
+               "             renamed and nothing renamed since go back. Names are written\n"
+               "             as by --simulate.\n"
+               "  --undo --discard\n"
+               "             give up the runs cut short: their journals are removed and\n"
+               "             nothing is renamed\n"
                "  --help     show this text and exit\n"
                "  --version  show the version and exit\n");
 }

@@ -8,8 +8,10 @@ namespace tv {
 
 // With "--undo" as the only argument: undoes every run cut short whose
 // journal is in the data folder, prints each file taken back to standard
-// output and each that could not be to standard error, and gives the exit
-// status: 0 when nothing is left to undo, 1 otherwise. Otherwise nothing.
+// output and each that could not be, and each journal kept whole, to
+// standard error, and gives the exit status: 0 when nothing is left to
+// undo, 1 otherwise. With "--undo --discard": removes the waiting journals
+// without undoing anything. Otherwise nothing.
 std::optional<int> answerUndoRequest(int argc, char* argv[]);
 
 }  // namespace tv

@@ -133,8 +133,7 @@ private:
     // A rename that never replaces; falls back where the flag is refused.
     FsError moveNoReplace(const QByteArray& from, const QByteArray& to, const QString& fromText);
     FsError renameWithoutFlag(const QByteArray& from, const QByteArray& to, const QString& fromText);
-    FsError renameViaTemporary(const QByteArray& from, const QByteArray& to, const QByteArray& folderBytes,
-                               const QString& oldPath);
+    FsError renameViaTemporary(const QByteArray& from, const QByteArray& to, const QString& oldPath);
     // A name for a temporary entry in folder, not taken when it was made.
     QByteArray temporaryName(const QByteArray& folderBytes, const char* kind);
     FsError checkCopyTarget(const QString& target, const QByteArray& bytes, bool& exists);

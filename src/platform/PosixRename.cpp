@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/CaseStep.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/PosixPath.h"
 
@@ -69,14 +70,13 @@ FsError PosixFileSystem::RenamePath(const QString& oldPath, const QString& newPa
         return pair.newName != oldName && pair.newName.compare(oldName, Qt::CaseInsensitive) == 0;
     };
     if (pair.facts.caseInsensitive && caseOnly())
-        return renameViaTemporary(pair.fromBytes, pair.toBytes, posix::folderOf(pair.fromBytes), oldPath);
+        return renameViaTemporary(pair.fromBytes, pair.toBytes, oldPath);
     FsError e = moveNoReplace(pair.fromBytes, pair.toBytes, oldPath);
     // A folder not known to ignore case did: the "taken" target is the
     // source under its new spelling. Remember it, and step aside.
     if (e.code == EEXIST && caseOnly() && targetIsSource(pair.fromBytes, pair.toBytes)) {
-        const QByteArray folderBytes = posix::folderOf(pair.fromBytes);
-        learnCaseInsensitive(folderBytes);
-        return renameViaTemporary(pair.fromBytes, pair.toBytes, folderBytes, oldPath);
+        learnCaseInsensitive(posix::folderOf(pair.fromBytes));
+        return renameViaTemporary(pair.fromBytes, pair.toBytes, oldPath);
     }
     return e;
 }
@@ -191,14 +191,15 @@ FsError PosixFileSystem::renameWithoutFlag(const QByteArray& from, const QByteAr
     return {};
 }
 
-FsError PosixFileSystem::renameViaTemporary(const QByteArray& from, const QByteArray& to, const QByteArray& folderBytes,
-                                            const QString& oldPath) {
+FsError PosixFileSystem::renameViaTemporary(const QByteArray& from, const QByteArray& to, const QString& oldPath) {
+    // The hidden name follows from the path: the journal row of the rename
+    // names it, so an undo after a kill between the steps finds the file.
     QByteArray temporary;
     for (int attempt = 0;; ++attempt) {
-        temporary = temporaryName(folderBytes, "rename");
+        temporary = caseStepName(from, attempt);
         FsError e = moveNoReplace(from, temporary, oldPath);
         if (!e) break;
-        if (e.code != EEXIST || attempt == 99) return e;
+        if (e.code != EEXIST || attempt == kCaseStepAttempts - 1) return e;
     }
     FsError second = moveNoReplace(temporary, to, oldPath);
     if (!second) return {};

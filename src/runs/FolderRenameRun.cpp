@@ -34,6 +34,9 @@ public:
     std::optional<qint64> count;
     RunPaths paths;
 
+    // Why the run stopped for its journal, or an empty text.
+    QString journalFailure() const { return journalStopped_ ? runJournal_.failure() : QString(); }
+
     RunOutcome run() {
         count = 0;
         const FolderPass pass = chooseFolderPass(s_.commands);
@@ -51,7 +54,7 @@ public:
         RunOutcome outcome = forEachEntry(s_.status, n, [&](std::size_t i) {
             bool fresh = false;
             PlannedBlock& block = planner.blockFor(i, fresh);
-            if (fresh) runJournal_.blockReached(block);
+            if (fresh && !runJournal_.blockReached(block)) return journalStopped();
             const qint64 before = *count;
             const RunOutcome result = renameFolder(pass, i);
             if (*count == before) runJournal_.leftAlone(i);
@@ -81,7 +84,7 @@ private:
     void planBlock(FolderPass pass, PlannedBlock& block) {
         for (std::size_t j = block.start; j < block.end(); ++j)
             if (const std::optional<RunPaths> planned = plannedRename(pass, j))
-                RunJournal::planRow(block, runJournal_.pass(), j, planned->from, planned->to, planned->to);
+                runJournal_.planRow(block, runJournal_.pass(), j, planned->from, planned->to, planned->to);
     }
 
     RunOutcome renameFolder(FolderPass pass, std::size_t i) {
@@ -109,21 +112,28 @@ private:
                 s_.prompt.ask(texts::folderAlreadyExists(paths.to), texts::kWarningTitle, PromptButtons::OkCancel);
             return a == PromptAnswer::Cancel ? RunOutcome::Cancelled : RunOutcome::Continue;
         }
-        runJournal_.aboutToRename(i, paths.from, paths.to, paths.to);
+        if (!runJournal_.aboutToRename(i, paths.from, paths.to, paths.to)) return journalStopped();
         if (s_.fs.RenamePath(paths.from, paths.to)) return RunOutcome::Failed;
         ++*count;
         // Only the folder's own name changes on disk, whatever case the list
         // shows for its parents.
         const QString parent = paths.from.left(paths.from.lastIndexOf(QLatin1Char('/')) + 1);
+        runJournal_.renamedIn(parent);
         s_.selection.folderRenamed(paths.from, parent + lastComponent(paths.to));
         s_.selection.renameList.replaceFolder(i, paths.to);
         s_.history.appendRename(paths.from, paths.to);
         return RunOutcome::Continue;
     }
 
+    RunOutcome journalStopped() {
+        journalStopped_ = true;
+        return RunOutcome::Failed;
+    }
+
     AppState& s_;
     RunJournal runJournal_;
     std::optional<FolderDates> dates_;  // read once the pass is confirmed
+    bool journalStopped_ = false;
 };
 
 // End steps of the folder run: the list is emptied whatever happened, since
@@ -187,8 +197,12 @@ void FolderRenameRun(AppState& state) {
         return;
     }
     FolderRenamer renamer(state);
-    if (renamer.run() == RunOutcome::Failed)
-        showFailure(state, QStringLiteral("Error Renaming  "), renamer.paths, texts::kRenameErrorTitle);
+    if (renamer.run() == RunOutcome::Failed) {
+        if (!renamer.journalFailure().isEmpty())
+            showJournalFailure(state, renamer.journalFailure());
+        else
+            showFailure(state, QStringLiteral("Error Renaming  "), renamer.paths, texts::kRenameErrorTitle);
+    }
     folderRunEndSteps(state, renamer.count);
 }
 

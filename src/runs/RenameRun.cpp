@@ -66,6 +66,9 @@ public:
     // The run is over, however it ended: its journal goes.
     void finishJournal() { runJournal_.finish(); }
 
+    // Why the run stopped for its journal, or an empty text.
+    QString journalFailure() const { return journalStopped_ ? runJournal_.failure() : QString(); }
+
 private:
     RunOutcome runPass(Pass pass) {
         const PassWording wording = renameWording(pass, s_.commands);
@@ -99,7 +102,7 @@ private:
         return forEachEntry(s_.status, n, [&](std::size_t i) {
             bool fresh = false;
             PlannedBlock& block = planner.blockFor(i, fresh);
-            if (fresh) runJournal_.blockReached(block);
+            if (fresh && !runJournal_.blockReached(block)) return journalStopped();
             return handleEntry(pass, wording, i, planned ? &block.first[i - block.start] : nullptr);
         });
     }
@@ -130,7 +133,7 @@ private:
         while (i < n) {
             bool fresh = false;
             PlannedBlock& block = planner.blockFor(i, fresh);
-            if (fresh) runJournal_.blockReached(block);
+            if (fresh && !runJournal_.blockReached(block)) return journalStopped();
             // The stream never runs into the next block: its journal rows are
             // on the disk first, which this thread sees to when it reaches it.
             const std::size_t end = block.end();
@@ -208,7 +211,7 @@ private:
             SearchNumberResult& rule = block.first[k];
             rule = applyPass(pass, name, *commands, j, Padding::ZeroPad);
             if (!rule.result.isNewName() || (pass == Pass::Case && rule.result.name == name)) continue;
-            RunJournal::planRow(block, runJournal_.pass(), j, folder + name, folder + rule.result.name,
+            runJournal_.planRow(block, runJournal_.pass(), j, folder + name, folder + rule.result.name,
                                 rule.result.name);
         }
     }
@@ -245,8 +248,9 @@ private:
                 // rename and leaves nothing changed. So rename first and look
                 // for the target only when refused; the outcome is the same,
                 // with one lookup less per entry.
-                if (!runJournal_.holdsRow(i, newName))
-                    runJournal_.aboutToRename(i, paths().from, paths().to, newName);
+                if (!runJournal_.holdsRow(i, newName) &&
+                    !runJournal_.aboutToRename(i, paths().from, paths().to, newName))
+                    return journalStopped();
                 if (s_.fs.RenameInFolder(folder, name, newName).ok()) return renamed(i, newName);
                 return target(newName) == TargetState::Taken ? passByTaken(pass, wording) : RunOutcome::Failed;
             }
@@ -262,7 +266,7 @@ private:
             case AttributedAnswer::Cancel: return RunOutcome::Cancelled;
             case AttributedAnswer::PassBy: return std::nullopt;  // Search# tries the entry's next candidate
             }
-            runJournal_.aboutToRename(i, paths().from, paths().to, newName);
+            if (!runJournal_.aboutToRename(i, paths().from, paths().to, newName)) return journalStopped();
             if (s_.fs.RenameInFolder(folder, name, newName)) return RunOutcome::Failed;
             return renamed(i, newName);
         }, [this](const RuleResult& refused) { return refuseEntry(s_, refused, texts::kSkipFile); }, first);
@@ -285,6 +289,7 @@ private:
         RenameList& list = s_.selection.renameList;
         const QString folder = list.files().folder(i);
         const QString oldName = list.files().name(i);
+        runJournal_.renamedIn(folder);
         s_.selection.fileRenamed(i, newName);
         s_.journal.rows.pushRename(folder, oldName, newName);
         s_.history.appendRename(folder, oldName, newName);
@@ -292,6 +297,12 @@ private:
     }
 
     bool policyApplies() const { return attributedPolicyApplies(s_.prefs); }
+
+    // The journal could not hold the next rename: the run ends before it.
+    RunOutcome journalStopped() {
+        journalStopped_ = true;
+        return RunOutcome::Failed;
+    }
 
     AppState& s_;
     RunPaths paths_;
@@ -301,6 +312,7 @@ private:
     RunJournal runJournal_;
     FileSystem::PlainRename recheck_;  // room for refusalChangesTheWay
     bool renamedEntry_ = false;
+    bool journalStopped_ = false;
     EntryDates dates_;
 };
 
@@ -333,7 +345,9 @@ void renameBranch(AppState& state, bool commandsGiven, const std::array<Pass, N>
     FileRenamer renamer(state);
     const RunOutcome outcome = renamer.runPasses(passes);
     renamer.finishJournal();
-    if (outcome == RunOutcome::Failed)
+    if (outcome == RunOutcome::Failed && !renamer.journalFailure().isEmpty())
+        showJournalFailure(state, renamer.journalFailure());
+    else if (outcome == RunOutcome::Failed)
         showFailure(state, QStringLiteral("Error Renaming"), renamer.paths(), texts::kRenameErrorTitle);
     fileRunEndSteps(state, renamer.count);
 }

@@ -19,6 +19,13 @@ void showFailure(AppState& state, const QString& head, const RunPaths& paths, co
     state.prompt.ask(text, title, PromptButtons::Ok, PromptIcon::Warning);
 }
 
+void showJournalFailure(AppState& state, const QString& why) {
+    state.prompt.ask(QStringLiteral("The journal of this run could not be written (%1).\rThe run stopped before its "
+                                    "next rename, so that a crash cannot leave a rename no undo knows of.")
+                         .arg(why),
+                     texts::kRenameErrorTitle, PromptButtons::Ok, PromptIcon::Warning);
+}
+
 bool attributedPolicyApplies(const Preferences& prefs) {
     const QString& policy = prefs.attributedFiles;
     return prefs.messagesEnabled && (policy == QStringLiteral("Ask") || policy == QStringLiteral("Skip"));

@@ -33,6 +33,10 @@ void inform(AppState& state, const QString& text, const QString& title = {});
 // follows the paths on a line of its own.
 void showFailure(AppState& state, const QString& head, const RunPaths& paths, const QString& title);
 
+// The message of a run stopped because its journal could not be written
+// (why: the system's words), shown whether or not messages are enabled.
+void showJournalFailure(AppState& state, const QString& why);
+
 // Runs handle(i) for i = 0 .. n-1; stops at the first outcome that is not
 // Continue and returns it.
 template <typename Handle>

@@ -13,5 +13,8 @@ void FolderRenameRun(AppState& state);
 void AttributeRun(AppState& state);
 void CopyAsRun(AppState& state);
 void UndoLastRename(AppState& state);
+// The status text that tells, at start-up, that a rename run cut short is
+// waiting in folder to be undone; empty when none is.
+QString cutRunWaitingStatus(const QString& folder);
 
 }  // namespace tv

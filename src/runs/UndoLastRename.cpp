@@ -52,7 +52,10 @@ qint64 undoCutRun(AppState& state) {
         [&](std::size_t i, std::size_t n) { reportRunProgress(state.status, qsizetype(i), qsizetype(n)); },
         [&](const CutRunUndoReport& r) {
             if (r.undone) return;
-            if (++notUndone <= 10) failed << r.newPath + QStringLiteral("  To  ") + r.oldPath + QStringLiteral(": ") + r.reason;
+            const QString line = r.journal.isEmpty()
+                                     ? r.newPath + QStringLiteral("  To  ") + r.oldPath + QStringLiteral(": ") + r.reason
+                                     : QStringLiteral("Journal ") + r.journal + QStringLiteral(": ") + r.reason;
+            if (++notUndone <= 10) failed << line;
         });
     if (notUndone > 0) {
         if (notUndone > 10) failed << QStringLiteral("and %1 more").arg(notUndone - 10);
@@ -61,6 +64,24 @@ qint64 undoCutRun(AppState& state) {
                          PromptButtons::Ok, PromptIcon::Warning);
     }
     return result.undone;
+}
+
+// The question before a run cut short is undone: which run, and how much.
+QString cutRunQuestion(const WaitingCutRuns& w) {
+    const QString when = w.newestTime.isEmpty() ? QString() : QStringLiteral(" on ") + w.newestTime;
+    if (w.journals > 1)
+        return QStringLiteral("Undo the %1 Rename Runs Cut Short, the Last%2 (%3 Rename(s) in Their Journals) ??")
+            .arg(w.journals)
+            .arg(when)
+            .arg(w.renames);
+    return QStringLiteral("Undo the Rename Run Cut Short%1 (%2 Rename(s) in Its Journal) ??").arg(when).arg(w.renames);
+}
+
+// Declined: the user may give the cut run up for good.
+void offerDiscard(AppState& state) {
+    if (state.prompt.ask(QStringLiteral("Discard the Journal of the Run Cut Short? It Can Then No Longer Be Undone."),
+                         QString(), PromptButtons::YesNo) == PromptAnswer::Yes)
+        discardCutRuns(state.runJournalFolder, nullptr);
 }
 
 }  // namespace
@@ -72,16 +93,34 @@ void UndoLastRename(AppState& state) {
     const bool cutRun = state.journal.rows.empty() && cutRunsWaiting(state.runJournalFolder);
     if (state.journal.rows.empty() && !cutRun) {
         state.prompt.ask(QStringLiteral("Nothing To Undo"), QString(), PromptButtons::Ok);
+    } else if (cutRun) {
+        if (state.prompt.ask(cutRunQuestion(waitingCutRuns(state.runJournalFolder)), QString(),
+                             PromptButtons::YesNo) == PromptAnswer::Yes) {
+            state.status.setStatusText(QStringLiteral("Undoing Renamed Files,  Please Wait!!"));
+            undone = undoCutRun(state);
+            state.selection.RemoveAll();
+            state.selection.RefreshSelectLists();
+        } else {
+            offerDiscard(state);
+        }
     } else if (state.prompt.ask(QStringLiteral("Undo Last Rename Operation ??"), QString(), PromptButtons::YesNo) ==
                PromptAnswer::Yes) {
         state.status.setStatusText(QStringLiteral("Undoing Renamed Files,  Please Wait!!"));
-        undone = cutRun ? undoCutRun(state) : undoRows(state);
+        undone = undoRows(state);
         state.journal.rows.clear();
         state.selection.RemoveAll();
         state.selection.RefreshSelectLists();
     }
     state.status.setStatusText(QString::number(undone) + QStringLiteral(" File(s) Renamed Seccessfully"));
     state.status.setProgressValue(0);
+}
+
+QString cutRunWaitingStatus(const QString& folder) {
+    const WaitingCutRuns w = waitingCutRuns(folder);
+    if (w.journals == 0) return {};
+    return QStringLiteral("A Rename Run Cut Short%1 Is Waiting (%2 Rename(s)): Edit > Undo Takes It Back")
+        .arg(w.newestTime.isEmpty() ? QString() : QStringLiteral(" on ") + w.newestTime)
+        .arg(w.renames);
 }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 
 #include "platform/BatchSettingsFile.h"
 #include "platform/RenameJournal.h"
+#include "support/JournalBuilder.h"
 #include "support/PhotoFiles.h"
 #include "support/TempDir.h"
 #include "e2e/ProgramCopy.h"
@@ -205,29 +206,47 @@ TEST_F(CommandLineEndToEndTest, HelpOrVersionBesideANumberIsAnInvalidParameter) 
 TEST_F(CommandLineEndToEndTest, UndoTakesBackARunCutShortWithoutAWindow) {
     Outcome outcome = start({"--undo"});
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out, "Nothing To Undo\n");
+    EXPECT_EQ(outcome.out, "Nothing To Undo in " + root.folder() + "program\n");
     EXPECT_TRUE(start({"--help"}).out.contains("--undo"));
 
-    const QByteArray work = QFile::encodeName(root.folder() + "work/");
-    root.makeFile("work/p_a.txt", "a");   // renamed: goes back
-    root.makeFile("work/b.txt", "b");     // not reached: stays
+    const QString work = root.folder() + "work/";
+    root.makeFile("work/p_a.txt", "a");        // renamed: goes back
+    root.makeFile("work/b.txt", "b");          // not reached: stays
+    root.makeFile("work/p_d\nnew.txt", "d");   // renamed, a line break in its name
     const QString journal = root.folder() + "program/TessaVane-run-20261213-120000-000-0000000042.journal";
-    const QByteArray undecodable = journalRenameRow(1, 2, work + "c\xff.txt", work + "p_c\xff.txt");
-    root.makeFile("program/" + QFileInfo(journal).fileName(),
-                  journalHeader() + journalRenameRow(1, 0, work + "a.txt", work + "p_a.txt") +
-                      journalRenameRow(1, 1, work + "b.txt", work + "p_b.txt") + undecodable);
+    const JournalRow undecodable = JournalBuilder::renameRow(1, 2, {}, QFile::encodeName(work) + "c\xff.txt",
+                                                             QFile::encodeName(work) + "p_c\xff.txt");
+    JournalBuilder rows;
+    rows.rename(1, 0, work + "a.txt", work + "p_a.txt")
+        .rename(1, 1, work + "b.txt", work + "p_b.txt")
+        .row(undecodable)
+        .rename(1, 3, work + "d\nold.txt", work + "p_d\nnew.txt")
+        .reached(1, 0, 4);
+    root.makeFile("program/" + QFileInfo(journal).fileName(), rows.bytes());
     outcome = start({"--undo"});
     EXPECT_EQ(outcome.exitCode, 1);
-    EXPECT_EQ(outcome.out, root.folder() + "work/p_a.txt   Renamed To   " + root.folder() + "work/a.txt\n" +
-                               "1 File(s) Renamed Back\n");
+    // Names are written as the dry run writes them: one line per file.
+    EXPECT_EQ(outcome.out, work + "p_d\\nnew.txt   Renamed To   " + work + "d\\nold.txt\n" + work +
+                               "p_a.txt   Renamed To   " + work + "a.txt\n" + "2 File(s) Renamed Back\n");
     EXPECT_TRUE(outcome.err.contains("Not undone: ")) << outcome.err.toStdString();
-    EXPECT_EQ(root.names("work"), (QStringList{"a.txt", "b.txt"}));
-    EXPECT_EQ(root.read("program/" + QFileInfo(journal).fileName()), journalHeader() + undecodable);
+    EXPECT_TRUE(outcome.err.contains("tessavane --undo --discard")) << outcome.err.toStdString();
+    EXPECT_EQ(root.names("work"), (QStringList{"a.txt", "b.txt", "d\nold.txt"}));
+    JournalBuilder kept(rows.salt());
+    kept.row(undecodable).row(rows.rows().back());
+    EXPECT_EQ(root.read("program/" + QFileInfo(journal).fileName()), kept.bytes());
 
     // Not the only argument: a batch run, which finds no such setting number.
     outcome = start({"--undo", "1"});
     EXPECT_TRUE(outcome.err.contains("Invalid Command Line Parameter")) << outcome.err.toStdString();
     EXPECT_TRUE(root.exists("program/" + QFileInfo(journal).fileName()));
+
+    // Given up: the journal goes, nothing is renamed.
+    outcome = start({"--undo", "--discard"});
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, "Discarded: " + journal + "\n");
+    EXPECT_FALSE(root.exists("program/" + QFileInfo(journal).fileName()));
+    EXPECT_EQ(root.names("work"), (QStringList{"a.txt", "b.txt", "d\nold.txt"}));
+    EXPECT_EQ(start({"--undo"}).out, "Nothing To Undo in " + root.folder() + "program\n");
 }
 
 // Photos named by their date taken, unattended: the dry run lists the names

@@ -295,7 +295,7 @@ TEST_F(CrashConsistencyTest, KilledRenameRunIsUndoneByUndoCommand) {
         undoSeconds = std::max(undoSeconds, std::chrono::duration<double>(Clock::now() - began).count());
         const QString output = QString::fromLocal8Bit(undo.readAllStandardOutput());
         EXPECT_EQ(undo.exitCode(), 0) << undo.readAllStandardError().toStdString();
-        if (output == "Nothing To Undo\n") {
+        if (output.startsWith("Nothing To Undo in ")) {
             // Killed after the last rename, when the run had removed its
             // journal but not yet shown its status: the run is whole.
             EXPECT_EQ(renamed, 2 * files) << "a run cut short left no journal";

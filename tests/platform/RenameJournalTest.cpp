@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "platform/RenameJournal.h"
+#include "support/JournalBuilder.h"
 #include "support/TempDir.h"
 
 namespace tv::test {
@@ -23,26 +24,45 @@ QByteArray everyByte() {
     return bytes;
 }
 
+const JournalSalt kSalt{0xfeedfacecafebeefull};
+
+JournalRow rename(std::uint32_t pass, std::uint64_t entry, FileIdentity id, QByteArray from, QByteArray to) {
+    return JournalBuilder::renameRow(pass, entry, id, std::move(from), std::move(to));
+}
+
 std::vector<JournalRow> sampleRows() {
+    JournalRow leftAlone, reached, laterRun;
+    leftAlone.kind = RowKind::LeftAlone;
+    leftAlone.pass = 1;
+    leftAlone.entry = 2;
+    reached.kind = RowKind::Reached;
+    reached.pass = 2;
+    reached.entry = 1024;
+    reached.end = 3072;
+    reached.time = {1765000000, 999999999};
+    laterRun.kind = RowKind::LaterRun;
+    laterRun.time = {1765000001, 0};
     return {
-        {false, 1, 0, "/d/a.txt", "/d/p_a.txt"},
-        {false, 1, 1, "/d/with blank %41.txt", "/d/p_with blank %41.txt"},
-        {true, 1, 2, {}, {}},
-        {false, 2, 18446744073709551615ull, "/d/" + everyByte(), "/d/\xff\xfe\n\r\t x"},
-        {false, 4294967295u, 3, "/d/\xc3\xa9t\xc3\xa9", "/d/line\nbreak"},
+        rename(1, 0, {2049, 12, 0}, "/d/a.txt", "/d/p_a.txt"),
+        rename(1, 1, {1, 2, 3}, "/d/with blank %41.txt", "/d/p_with blank %41.txt"),
+        leftAlone,
+        reached,
+        rename(2, 18446744073709551615ull, {~0ull, ~0ull, ~0ull}, "/d/" + everyByte(), "/d/\xff\xfe\n\r\t x"),
+        rename(4294967295u, 3, {}, "/d/\xc3\xa9t\xc3\xa9", "/d/line\nbreak"),
+        laterRun,
     };
 }
 
-QByteArray write(const std::vector<JournalRow>& rows) {
-    QByteArray bytes = journalHeader();
-    for (const JournalRow& r : rows)
-        bytes += r.leftAlone ? journalLeftAloneRow(r.pass, r.entry) : journalRenameRow(r.pass, r.entry, r.from, r.to);
+QByteArray write(const std::vector<JournalRow>& rows, JournalSalt salt = kSalt) {
+    QByteArray bytes = journalHeader(salt);
+    for (const JournalRow& r : rows) bytes += journalRow(salt, r);
     return bytes;
 }
 
 TEST(RenameJournalTest, RowsReadBackExactlyWhateverBytesTheNamesHold) {
     const JournalContents read = readJournal(write(sampleRows()));
-    EXPECT_TRUE(read.whole);
+    EXPECT_EQ(read.state, JournalState::Whole);
+    EXPECT_EQ(read.salt, kSalt);
     EXPECT_EQ(read.rows, sampleRows());
     // One line per row, whatever the names hold.
     EXPECT_EQ(write(sampleRows()).count('\n'), 1 + qsizetype(sampleRows().size()));
@@ -63,7 +83,12 @@ TEST(RenameJournalTest, JournalCutAtAnyByteReadsUpToItsLastWholeRow) {
         const JournalContents read = readJournal(QByteArrayView(bytes).first(cut));
         ASSERT_EQ(read.rows.size(), whole) << "cut at " << cut;
         EXPECT_TRUE(std::equal(read.rows.begin(), read.rows.end(), rows.begin())) << "cut at " << cut;
-        EXPECT_EQ(read.whole, cut == 0 || std::find(rowEnds.begin(), rowEnds.end(), cut) != rowEnds.end())
+        // Cut inside the header: not a journal yet; after it, a row cut
+        // short at the end is the quiet case, never damage.
+        const bool atRowEnd = std::find(rowEnds.begin(), rowEnds.end(), cut) != rowEnds.end();
+        EXPECT_EQ(read.state, cut < rowEnds[0] ? JournalState::NotAJournal
+                              : atRowEnd       ? JournalState::Whole
+                                               : JournalState::CutAtEnd)
             << "cut at " << cut;
     }
 }
@@ -73,7 +98,7 @@ TEST(RenameJournalTest, JournalCutAtAnyByteReadsUpToItsLastWholeRow) {
 TEST(RenameJournalTest, DamagedRowEndsTheReadingBeforeIt) {
     const std::vector<JournalRow> rows = sampleRows();
     const QByteArray bytes = write(rows);
-    const qsizetype secondRow = bytes.indexOf('\n', journalHeader().size()) + 1;
+    const qsizetype secondRow = bytes.indexOf('\n', journalHeader(kSalt).size()) + 1;
     const qsizetype thirdRow = bytes.indexOf('\n', secondRow) + 1;
     for (qsizetype at = secondRow; at < thirdRow; ++at) {
         for (char damage : {'\0', 'x', '\n', char(bytes[at] ^ 1)}) {
@@ -81,13 +106,37 @@ TEST(RenameJournalTest, DamagedRowEndsTheReadingBeforeIt) {
             QByteArray damaged = bytes;
             damaged[at] = damage;
             const JournalContents read = readJournal(damaged);
-            ASSERT_FALSE(read.whole) << "byte " << at;
+            ASSERT_EQ(read.state, JournalState::Damaged) << "byte " << at;
             ASSERT_EQ(read.rows.size(), 1u) << "byte " << at;
             EXPECT_EQ(read.rows[0], rows[0]);
         }
     }
-    EXPECT_TRUE(readJournal(QByteArray(64, '\0')).rows.empty());
-    EXPECT_TRUE(readJournal("not a journal\n" + bytes).rows.empty());
+    // A whole row of another journal (another salt) is damage here too.
+    const QByteArray foreign = write({rows[1]}, JournalSalt{1}).sliced(journalHeader(kSalt).size());
+    const JournalContents mixed = readJournal(write({rows[0]}) + foreign + journalRow(kSalt, rows[2]));
+    EXPECT_EQ(mixed.state, JournalState::Damaged);
+    EXPECT_EQ(mixed.rows.size(), 1u);
+}
+
+// A file that is not a journal of this version is never read as one, and
+// says what it is.
+TEST(RenameJournalTest, JournalsOfOtherVersionsAreToldApart) {
+    const QByteArray rows = write(sampleRows()).sliced(journalHeader(kSalt).size());
+    const std::pair<QByteArray, JournalState> cases[] = {
+        {"TessaVane rename journal 1\n", JournalState::OlderFormat},
+        {"TessaVane rename journal 3 0123456789abcdef\n", JournalState::NewerFormat},
+        {"TessaVane rename journal 2\n", JournalState::NotAJournal},
+        {"TessaVane rename journal 2 0123\n", JournalState::NotAJournal},
+        {"not a journal\n", JournalState::NotAJournal},
+        {QByteArray(64, '\0'), JournalState::NotAJournal},
+        {QByteArray(), JournalState::NotAJournal},
+    };
+    for (const auto& [header, state] : cases) {
+        const JournalContents read = readJournal(header + rows);
+        EXPECT_EQ(read.state, state) << header.toStdString();
+        EXPECT_TRUE(read.rows.empty());
+        EXPECT_FALSE(journalStateText(state).isEmpty());
+    }
 }
 
 // While a run holds its journal, no undo takes it for a run cut short; once
@@ -96,8 +145,8 @@ TEST(RenameJournalTest, JournalIsLeftOverOnlyWhenNoRunHoldsIt) {
     TempDir dir;
     {
         RenameJournalFile file;
-        ASSERT_TRUE(file.create(dir.path()));
-        ASSERT_TRUE(file.append(journalRenameRow(1, 0, "/a", "/b"), true));
+        ASSERT_TRUE(file.create(dir.path(), kSalt));
+        ASSERT_TRUE(file.append(journalRow(kSalt, rename(1, 0, {}, "/a", "/b")), true));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
         EXPECT_TRUE(leftOverJournals(dir.path()).isEmpty());
         HeldJournal held(file.path());
@@ -107,16 +156,16 @@ TEST(RenameJournalTest, JournalIsLeftOverOnlyWhenNoRunHoldsIt) {
 
     // A run killed: the file stays, with nobody holding it.
     const QString older = dir.makeFile("TessaVane-run-20260101-000000-000-0000000001.journal",
-                                       journalHeader() + journalRenameRow(1, 0, "/a", "/b"));
-    const QString newer = dir.makeFile("TessaVane-run-20260102-000000-000-0000000001.journal", journalHeader());
-    dir.makeFile("other.journal", journalHeader());
+                                       write({rename(1, 0, {}, "/a", "/b")}));
+    const QString newer = dir.makeFile("TessaVane-run-20260102-000000-000-0000000001.journal", write({}));
+    dir.makeFile("other.journal", write({}));
     EXPECT_EQ(leftOverJournals(dir.path()), QStringList({newer, older}));
     {
         HeldJournal held(older);
         ASSERT_TRUE(held.isHeld());
         EXPECT_EQ(held.contents().rows.size(), 1u);
         EXPECT_FALSE(HeldJournal(older).isHeld()) << "two undos at once";
-        const std::vector<JournalRow> kept = {{false, 3, 7, "/x y", "/z"}};
+        const std::vector<JournalRow> kept = {rename(3, 7, {1, 2, 3}, "/x y", "/z")};
         ASSERT_TRUE(held.keepOnly(kept, nullptr));
         EXPECT_EQ(HeldJournal(older).contents().rows, kept);
     }

@@ -1,8 +1,19 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
 #include "core/TextRules.h"
+#include "platform/CaseStep.h"
+#include "runs/CutRunUndo.h"
 #include "support/ExfatMount.h"
+#include "support/JournalBuilder.h"
+#include "support/TempDir.h"
 #include "support/MountRequired.h"
 
 // The case commands over a folder of an exFAT stick mounted through FUSE,
@@ -96,6 +107,47 @@ TEST_F(CaseRunOnMount, ARenameOntoAnotherFilesOtherSpellingLeavesBoth) {
     ASSERT_EQ(prompt.asked().size(), 1u);
     EXPECT_EQ(prompt.asked()[0].title, "TessaVane Rename Error");
     EXPECT_EQ(status.statusText(), "0 File(s) Renamed Successfully");
+}
+
+// A case pass cut short on the stick: the files it renamed go back, one it
+// had not reached stays, and one cut between the two steps of its rename
+// (the photo under the hidden name, an empty placeholder under the new one)
+// comes back with its content.
+TEST_F(CaseRunOnMount, ACaseRunCutShortIsUndoneFromItsJournal) {
+    const QString d = mount.folder();
+    mount.makeFile("a.txt", "a");
+    mount.makeFile("b.txt", "b");
+    mount.makeFile("c.txt", "c");
+    mount.makeFile("photo.jpg", "the photo");
+    JournalBuilder journal;
+    journal.rename(1, 0, d + "a.txt", d + "A.TXT")
+        .rename(1, 1, d + "b.txt", d + "B.TXT")
+        .rename(1, 2, d + "photo.jpg", d + "PHOTO.JPG")
+        .rename(1, 3, d + "c.txt", d + "C.TXT")
+        .reached(1, 0, 4);
+    PosixFileSystem fs;
+    ASSERT_FALSE(fs.RenamePath(d + "a.txt", d + "A.TXT"));
+    ASSERT_FALSE(fs.RenamePath(d + "b.txt", d + "B.TXT"));
+    const QByteArray photo = QFile::encodeName(d + "photo.jpg");
+    ASSERT_EQ(::rename(photo.constData(), caseStepName(photo, 0).constData()), 0) << std::strerror(errno);
+    const int placeholder =
+        ::open(QFile::encodeName(d + "PHOTO.JPG").constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(placeholder, 0) << std::strerror(errno);
+    ::close(placeholder);
+    ASSERT_EQ(mount.names(), QStringList({caseStepName(photo, 0).mid(d.size()), "A.TXT", "B.TXT", "PHOTO.JPG",
+                                          "c.txt"}));
+    TempDir journals;
+    journals.makeFile("TessaVane-run-20261214-010203-000-0000000007.journal", journal.bytes());
+
+    QStringList reported;
+    const CutRunUndoResult result = undoCutRuns(fs, journals.path(), nullptr, [&](const CutRunUndoReport& r) {
+        if (!r.undone) reported << r.newPath + ": " + r.reason;
+    });
+    EXPECT_TRUE(reported.isEmpty()) << reported.join('\n').toStdString();
+    EXPECT_EQ(result.undone, 3);
+    EXPECT_EQ(mount.names(), QStringList({"a.txt", "b.txt", "c.txt", "photo.jpg"}));
+    EXPECT_EQ(mount.read("photo.jpg"), "the photo");
+    EXPECT_TRUE(journals.names().isEmpty());
 }
 
 }  // namespace
