@@ -65,6 +65,12 @@ done
 # The photo reader (the date taken), whatever its soname's number.
 [[ ", $depends" == *", libexiv2-"* ]] || fail "Depends lacks the Exiv2 library: $depends"
 
+# The program links Exiv2 (GPL-2.0-or-later), so it can only be passed on
+# under the GPL: the copyright file says so for every file.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tessavane/copyright)
+grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "copyright does not give GPL-3.0-or-later"
+grep -q '/usr/share/common-licenses/GPL-3' <<<"$copyright" || fail "copyright does not point at the licence's text"
+
 # lintian: no errors; its other findings are printed for the log. Not every
 # machine has it; CI installs it (scripts/deps.sh).
 if command -v lintian >/dev/null; then
