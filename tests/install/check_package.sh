@@ -4,10 +4,11 @@
 # checks it: its file list, its control fields, lintian, and the program
 # unpacked into a scratch root answering --version with the system's
 # libraries.
-# Usage: check_package.sh <source folder> <build folder for the package>
+# Usage: check_package.sh <source folder> <build folder for the package> <application id>
 set -euo pipefail
 source=$1
 build=$2
+app_id=$3
 
 if [ ! -f "$build/build.ninja" ]; then
   launcher=()
@@ -28,13 +29,14 @@ fail() { echo "$*" >&2; status=1; }
 
 # The file list: exactly what an installed desktop program needs, under /usr.
 expected="./usr/bin/tessavane
-./usr/share/applications/tessavane.desktop
+./usr/share/applications/$app_id.desktop
 ./usr/share/doc/tessavane/changelog.gz
 ./usr/share/doc/tessavane/copyright
 ./usr/share/doc/tessavane/manual.html
 ./usr/share/icons/hicolor/scalable/apps/tessavane.svg
 ./usr/share/kio/servicemenus/tessavane-rename.desktop
 ./usr/share/man/man1/tessavane.1.gz
+./usr/share/metainfo/$app_id.metainfo.xml
 ./usr/share/tessavane/nautilus-scripts/Rename with TessaVane"
 # (The name is everything after the fifth column: it may hold blanks.)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {for (i = 1; i <= 5; i++) sub(/^[^ ]+ +/, ""); print}' | sort)
