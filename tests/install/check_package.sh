@@ -64,6 +64,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $depends != *libasan* && $depends != *libubsan* ]] || fail "Depends names a sanitizer: $depends"
+# Qt's Wayland plugin, loaded at run time, which shlibdeps cannot see.
+[[ ", $depends," == *", qt6-wayland,"* || ", $depends," == *", qt6-wayland "* ]] ||
+  fail "Depends lacks qt6-wayland: $depends"
 # The photo reader (the date taken), whatever its soname's number.
 [[ ", $depends" == *", libexiv2-"* ]] || fail "Depends lacks the Exiv2 library: $depends"
 
