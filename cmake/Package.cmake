@@ -1,7 +1,8 @@
 # The Debian package: `cmake --build <build> --target package` makes
 # tessavane_<version>_amd64.deb from the install rules (program, menu entry,
-# icon, manual, man page, copyright and changelog). The libraries it needs
-# are read from the program itself (dpkg-shlibdeps), so apt installs them.
+# icon, AppStream file, manual, man page, copyright and changelog). The
+# libraries it needs are read from the program itself (dpkg-shlibdeps), so
+# apt installs them.
 set(TV_PACKAGE_MAINTAINER "TessaVane maintainers <maintainers@tessavane.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
 
@@ -37,5 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TV_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, so shlibdeps cannot see them:
+# Wayland desktops (GNOME, KDE) start the program as a Wayland client, which
+# needs Qt's Wayland plugin; without it Qt falls back to X11 through Xwayland
+# (blurry on scaled screens). CPack adds the libraries' packages after it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

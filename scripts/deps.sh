@@ -3,15 +3,18 @@
 # Quiet when nothing is missing. Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 
-# desktop-file-utils, groff-base: the install test checks the menu entry and man page.
-# xvfb, dbus, at-spi2-core, python3-pyatspi, xdotool: the window's end-to-end test.
+# desktop-file-utils, appstream, groff-base: the install test checks the menu
+# entry, the AppStream file and the man page.
+# xvfb, dbus, at-spi2-core, python3-pyatspi, xdotool: the window's end-to-end test;
+# weston, qt6-wayland: the same as a Wayland client.
 # exfatprogs, exfat-fuse: the tests mount a real case-insensitive file system.
 # clang, libclang-rt-14-dev: the fuzz targets (libFuzzer).
 # pkg-config, libexiv2-dev: the date taken of photos (EXIF).
 # dpkg-dev, file, lintian: the Debian package (dpkg-shlibdeps, CPack's look at
 # the binaries, the package check).
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
-          desktop-file-utils groff-base xvfb dbus at-spi2-core python3-pyatspi xdotool
+          desktop-file-utils appstream groff-base xvfb dbus at-spi2-core python3-pyatspi xdotool
+          weston qt6-wayland
           exfatprogs exfat-fuse clang libclang-rt-14-dev dpkg-dev file lintian
           pkg-config libexiv2-dev "$@")
 missing=()

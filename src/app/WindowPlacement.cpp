@@ -1,10 +1,16 @@
 #include "app/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
 namespace tv {
+
+bool placesOwnWindows(QStringView platformName) {
+    // "wayland" and its variants ("wayland-egl", "wayland-brcm", ...).
+    return !platformName.startsWith(u"wayland");
+}
 
 void bringToFront(QWidget& window) {
     window.show();
@@ -14,7 +20,8 @@ void bringToFront(QWidget& window) {
 }
 
 void showCentred(QWidget& window) {
-    if (const QScreen* screen = window.screen()) {
+    const QScreen* screen = window.screen();
+    if (screen && placesOwnWindows(QGuiApplication::platformName())) {
         QRect frame = window.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());

@@ -26,6 +26,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Vyx"));
     QApplication::setApplicationName(tv::kApplicationTitle);
     QApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+    // On Wayland this is the windows' application id: the compositor finds
+    // the menu entry (and so the icon) by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TV_APP_ID));
     QApplication::setWindowIcon(tv::programIcon());
     return tv::runProgram(app);
 }

@@ -13,6 +13,7 @@
 #include "app/AboutWindow.h"
 #include "app/Beep.h"
 #include "app/DriveList.h"
+#include "app/WindowPlacement.h"
 
 namespace tv::test {
 namespace {
@@ -212,6 +213,17 @@ TEST_F(DesktopUseTest, AboutOpensCentredOnTheScreen) {
     const QPoint middle = about->screen()->availableGeometry().center();
     ASSERT_GT((window->frameGeometry().center() - middle).manhattanLength(), 50);
     EXPECT_LE((about->frameGeometry().center() - middle).manhattanLength(), 8);
+}
+
+// A Wayland compositor places every window itself and ignores a client's
+// move(); the program centres its windows only where it may.
+TEST(WindowPlacementTest, OnlyWaylandLeavesPlacementToTheWindowSystem) {
+    const struct {
+        const char* platform;
+        bool places;
+    } cases[] = {{"xcb", true},         {"offscreen", true},   {"minimal", true},      {"", true},
+                 {"wayland", false},    {"wayland-egl", false}, {"wayland-brcm", false}};
+    for (const auto& c : cases) EXPECT_EQ(placesOwnWindows(QString::fromLatin1(c.platform)), c.places) << c.platform;
 }
 
 // A text typed into a choice control stays as typed, case and all.

@@ -87,15 +87,18 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
-def start_bus():
+def start_bus(platform="xcb"):
     """Starts the accessibility bus in its own session, so the whole group
     can be stopped at the end; gives the launcher and the environment the
-    program is started with."""
+    program is started with: on the Qt platform named, or, with None, on
+    the one Qt picks by itself from the environment."""
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
     time.sleep(1)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
-               ASAN_OPTIONS="detect_leaks=0")
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", ASAN_OPTIONS="detect_leaks=0")
+    env.pop("QT_QPA_PLATFORM", None)
+    if platform:
+        env["QT_QPA_PLATFORM"] = platform
     return launcher, env
 
 

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the build into a staging folder and checks that the program, its
-# menu entry (valid by desktop-file-validate), icon, manual and man page, and
-# the file managers' "Rename with TessaVane" entries arrive where the desktop
-# and man look for them.
-# Usage: check_install.sh <build folder> <staging folder>
+# menu entry (valid by desktop-file-validate), icon, AppStream file (valid by
+# appstreamcli), manual and man page, and the file managers' "Rename with
+# TessaVane" entries arrive where the desktop, software centres and man look
+# for them.
+# Usage: check_install.sh <build folder> <staging folder> <application id>
 set -euo pipefail
 build=$1
 stage=$2
+app_id=$3
+entry=$stage/share/applications/$app_id.desktop
+metainfo=$stage/share/metainfo/$app_id.metainfo.xml
 rm -rf "$stage"
 cmake --install "$build" --prefix "$stage" >/dev/null
 
 status=0
 for f in bin/tessavane \
-         share/applications/tessavane.desktop \
+         "share/applications/$app_id.desktop" \
+         "share/metainfo/$app_id.metainfo.xml" \
          share/icons/hicolor/scalable/apps/tessavane.svg \
          share/doc/tessavane/manual.html \
          share/man/man1/tessavane.1.gz; do
@@ -23,9 +28,9 @@ for f in bin/tessavane \
 done
 [ -x "$stage/bin/tessavane" ] || { echo "bin/tessavane is not executable" >&2; status=1; }
 
-desktop-file-validate "$stage/share/applications/tessavane.desktop" || status=1
+desktop-file-validate "$entry" || status=1
 # "Open With" hands the selected files over, one path per argument.
-grep -qx 'Exec=tessavane %F' "$stage/share/applications/tessavane.desktop" ||
+grep -qx 'Exec=tessavane %F' "$entry" ||
   { echo "the menu entry does not take files (%F)" >&2; status=1; }
 
 # The Dolphin service menu is a KDE "Service" file, a type
@@ -77,8 +82,23 @@ else
 fi
 
 # The icon the menu entry names must be the one installed.
-icon=$(sed -n 's/^Icon=//p' "$stage/share/applications/tessavane.desktop")
+icon=$(sed -n 's/^Icon=//p' "$entry")
 [ -f "$stage/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "no icon named $icon" >&2; status=1; }
+
+# Software centres list the program from its AppStream file: valid even to
+# the pedantic checks (offline: the screenshot's address is not fetched),
+# under the menu entry's id, for the version built, naming the program, its
+# licence and a content rating (which the validator does not insist on).
+if [ -s "$metainfo" ]; then
+  appstreamcli validate --pedantic --no-net "$metainfo" || status=1
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  for want in "<id>$app_id</id>" "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+              "<release version=\"$version\"" '<binary>tessavane</binary>' \
+              '<project_license>GPL-3.0-or-later</project_license>' '<content_rating type="oars-1.1"' \
+              '<screenshot type="default">'; do
+    grep -qF "$want" "$metainfo" || { echo "AppStream file lacks: $want" >&2; status=1; }
+  done
+fi
 
 # The man page must format without warnings.
 if command -v groff >/dev/null; then

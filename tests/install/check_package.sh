@@ -4,10 +4,11 @@
 # checks it: its file list, its control fields, lintian, and the program
 # unpacked into a scratch root answering --version with the system's
 # libraries.
-# Usage: check_package.sh <source folder> <build folder for the package>
+# Usage: check_package.sh <source folder> <build folder for the package> <application id>
 set -euo pipefail
 source=$1
 build=$2
+app_id=$3
 
 if [ ! -f "$build/build.ninja" ]; then
   launcher=()
@@ -28,13 +29,14 @@ fail() { echo "$*" >&2; status=1; }
 
 # The file list: exactly what an installed desktop program needs, under /usr.
 expected="./usr/bin/tessavane
-./usr/share/applications/tessavane.desktop
+./usr/share/applications/$app_id.desktop
 ./usr/share/doc/tessavane/changelog.gz
 ./usr/share/doc/tessavane/copyright
 ./usr/share/doc/tessavane/manual.html
 ./usr/share/icons/hicolor/scalable/apps/tessavane.svg
 ./usr/share/kio/servicemenus/tessavane-rename.desktop
 ./usr/share/man/man1/tessavane.1.gz
+./usr/share/metainfo/$app_id.metainfo.xml
 ./usr/share/tessavane/nautilus-scripts/Rename with TessaVane"
 # (The name is everything after the fifth column: it may hold blanks.)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {for (i = 1; i <= 5; i++) sub(/^[^ ]+ +/, ""); print}' | sort)
@@ -62,8 +64,17 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $depends != *libasan* && $depends != *libubsan* ]] || fail "Depends names a sanitizer: $depends"
+# Qt's Wayland plugin, loaded at run time, which shlibdeps cannot see.
+[[ ", $depends," == *", qt6-wayland,"* || ", $depends," == *", qt6-wayland "* ]] ||
+  fail "Depends lacks qt6-wayland: $depends"
 # The photo reader (the date taken), whatever its soname's number.
 [[ ", $depends" == *", libexiv2-"* ]] || fail "Depends lacks the Exiv2 library: $depends"
+
+# The program links Exiv2 (GPL-2.0-or-later), so it can only be passed on
+# under the GPL: the copyright file says so for every file.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/tessavane/copyright)
+grep -qx 'License: GPL-3.0-or-later' <<<"$copyright" || fail "copyright does not give GPL-3.0-or-later"
+grep -q '/usr/share/common-licenses/GPL-3' <<<"$copyright" || fail "copyright does not point at the licence's text"
 
 # lintian: no errors; its other findings are printed for the log. Not every
 # machine has it; CI installs it (scripts/deps.sh).
