@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """Starts the real program with files and folders as arguments, as a file
 manager's "Open With" does (one path per argument): a name with blanks, a
-name that is not UTF-8, a folder and a path that does not exist. Checks
-through the accessibility interface that the files are in the rename list,
-the folder in the folder list, the select window on their folder, and that
-the missing path is refused as any other argument that is no setting number.
+name that is not UTF-8 and a folder. Checks through the accessibility
+interface that the files are in the rename list, the folder in the folder
+list and the select window on their folder. Then starts it again as a shell
+would after `tessavane *.txt missing.txt`, names relative to the shell's
+folder: the missing file refuses the whole command line, so nothing is
+opened.
 
 Arguments: program grab_screen workfolder [screenshot.png]
 """
@@ -32,18 +34,11 @@ with open(os.path.join(store, "Vyx.conf"), "w") as f:
 launcher, env = start_bus()
 picked = [os.path.join(os.fsencode(folder), b"with blanks .txt"),
           os.path.join(os.fsencode(folder), b"b\xff.txt"),
-          os.path.join(os.fsencode(folder), b"sub folder"),
-          os.path.join(os.fsencode(folder), b"missing.txt")]
+          os.path.join(os.fsencode(folder), b"sub folder")]
 proc = subprocess.Popen([os.fsencode(program)] + picked, env=env)
 failed = True
 try:
     control("push button", "Ok", 30).queryAction().doAction(0)
-
-    # The missing path is no file to open and no setting number.
-    control("label", "Invalid Command Line Parameter", 30)
-    ok = deadline_loop("the message's OK", 20,
-                       lambda: find(app(), "push button", "OK") or find(app(), "push button", "&OK"))
-    click(ok)
 
     # The files, in the order given; a name that is not UTF-8 as the lists
     # show it. The select window lists their folder.
@@ -64,11 +59,28 @@ try:
 
     click(control("push button", "Exit"))
     deadline_loop("the program to end", 20, lambda: proc.poll() is not None)
+    if proc.returncode != 0:
+        raise SystemExit("the program ended with status %d, not 0" % proc.returncode)
+
+    # From a shell in the folder: a name that is not there refuses it all.
+    proc = subprocess.Popen([os.fsencode(program), b"with blanks .txt", b"other.txt", b"missing.txt"],
+                            env=env, cwd=folder)
+    control("push button", "Ok", 30).queryAction().doAction(0)
+    control("label", "No such file: missing.txt", 30)
+    ok = deadline_loop("the message's OK", 20,
+                       lambda: find(app(), "push button", "OK") or find(app(), "push button", "&OK"))
+    click(ok)
+    renamed = control("list", "Rename List Window")
+    control("label", "Selected Files 0", 10)
+    if children(renamed):
+        raise SystemExit("a refused command line opened %s" % children(renamed))
+    click(control("push button", "Exit"))
+    deadline_loop("the program to end", 20, lambda: proc.poll() is not None)
     # The refusal was an error message: the exit status says so.
     if proc.returncode != 1:
         raise SystemExit("the program ended with status %d, not 1" % proc.returncode)
     failed = False
-    print("e2e: opened %d paths given as arguments" % len(picked))
+    print("e2e: opened %d paths given as arguments, refused a missing one" % len(picked))
 finally:
     stop(proc, launcher)
 sys.exit(1 if failed else 0)
