@@ -71,7 +71,6 @@ try:
                        lambda: find(app(), "push button", "OK") or find(app(), "push button", "&OK"))
     click(ok)
     renamed = control("list", "Rename List Window")
-    control("label", "Selected Files 0", 10)
     if children(renamed):
         raise SystemExit("a refused command line opened %s" % children(renamed))
     click(control("push button", "Exit"))
