@@ -144,11 +144,10 @@ void PrintingSimulations::writeFiles(SimulationKind kind, const SimulationResult
         const QString oldPath = entry.folder + entry.name;
         if (stopped && i == results.stoppedAt) {
             // Where the run stops with its error; the message says why.
-            out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') +
-                 (cannotBeNamed(oldPath) ? QStringLiteral("Refused: the name is not valid UTF-8")
-                                         : QStringLiteral("Refused: the run stops here")));
+            writeLine(oldPath, cannotBeNamed(oldPath) ? QStringLiteral("Refused: the name is not valid UTF-8")
+                                                      : QStringLiteral("Refused: the run stops here"));
         } else if (stopped && i > results.stoppedAt && name == entry.name) {
-            out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QStringLiteral("\tNot reached"));
+            writeLine(oldPath, QStringLiteral("Not reached"));
         } else {
             writeEntry(oldPath, entry.folder + name, results.takenTarget(i), results.refusal(i));
         }
@@ -176,6 +175,10 @@ void PrintingSimulations::writeEntry(const QString& oldPath, const QString& newP
         second = QStringLiteral("Refused: ") + escapeLineField(refusal);
     else
         second = kUnchanged;
+    writeLine(oldPath, second);
+}
+
+void PrintingSimulations::writeLine(const QString& oldPath, const QString& second) {
     out_(escapeLineBytes(nameBytesOnDisk(oldPath)) + QLatin1Char('\t') + second);
 }
 

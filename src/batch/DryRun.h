@@ -49,6 +49,8 @@ private:
     void writeFiles(SimulationKind kind, const SimulationResults& results);
     void writeFolders(const SimulationResults& results);
     void writeEntry(const QString& oldPath, const QString& newPath, const QString& taken, const QString& refusal);
+    // One entry's line: its path by its bytes on disk, a tab, then second.
+    void writeLine(const QString& oldPath, const QString& second);
 
     LineSink out_;
     WidthMeasure measure_;

@@ -87,6 +87,15 @@ def text_of(node):
     return t.getText(0, t.characterCount)
 
 
+def write_store(settings):
+    """The program's per-user store (Vyx.conf under XDG_CONFIG_HOME) holding
+    settings, the text of its INI file."""
+    store = os.path.join(os.environ["XDG_CONFIG_HOME"], "Vyx")
+    os.makedirs(store)
+    with open(os.path.join(store, "Vyx.conf"), "w") as f:
+        f.write(settings)
+
+
 def start_bus(platform="xcb"):
     """Starts the accessibility bus in its own session, so the whole group
     can be stopped at the end; gives the launcher and the environment the

@@ -14,7 +14,7 @@ import os
 import subprocess
 import sys
 
-from atspi_driver import app, children, click, control, deadline_loop, find, find_all, showing, start_bus, stop
+from atspi_driver import app, children, click, control, deadline_loop, find, find_all, showing, start_bus, stop, write_store
 
 program, grabber, work = sys.argv[1:4]
 
@@ -25,10 +25,7 @@ for name in (b"with blanks .txt", b"b\xff.txt", b"other.txt"):
         f.write("x")
 
 # The per-user store: messages off (the refusal is shown all the same).
-store = os.path.join(os.environ["XDG_CONFIG_HOME"], "Vyx")
-os.makedirs(store)
-with open(os.path.join(store, "Vyx.conf"), "w") as f:
-    f.write("[Settings]\nMsgs=Disable\n")
+write_store("[Settings]\nMsgs=Disable\n")
 
 
 launcher, env = start_bus()

@@ -12,7 +12,7 @@ import time
 
 import pyatspi
 
-from atspi_driver import app, children, click, control, deadline_loop, find, showing, start_bus, stop, text_of
+from atspi_driver import app, children, click, control, deadline_loop, find, showing, start_bus, stop, text_of, write_store
 
 program, grabber, work = sys.argv[1:4]
 shot = sys.argv[4] if len(sys.argv) > 4 else ""
@@ -24,10 +24,7 @@ for name in ("alpha.txt", "beta.txt", "gamma.log"):
         f.write(name)
 
 # The per-user store: messages on, and the folder to list at start.
-store = os.path.join(os.environ["XDG_CONFIG_HOME"], "Vyx")
-os.makedirs(store)
-with open(os.path.join(store, "Vyx.conf"), "w") as f:
-    f.write("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
+write_store("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
 
 
 # What a screen reader hears of the status text: each change comes as an

@@ -17,7 +17,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_driver import app, children, control, deadline_loop, find, start_bus, stop
+from atspi_driver import app, children, control, deadline_loop, find, start_bus, stop, write_store
 
 program, work = sys.argv[1:3]
 
@@ -29,10 +29,7 @@ for name in names:
         f.write(name)
 
 # The per-user store: messages on, and the folder to list at start.
-store = os.path.join(os.environ["XDG_CONFIG_HOME"], "Vyx")
-os.makedirs(store)
-with open(os.path.join(store, "Vyx.conf"), "w") as f:
-    f.write("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
+write_store("[Settings]\nMsgs=Enable\n\n[StartUp]\nDrive=/\nFolder=%s\n" % folder)
 
 
 def press(node):
