@@ -187,8 +187,7 @@ void SimulateCommandLine(BatchRun& run, PrintingSimulations& simulations, const 
     simulations.setState(run.state);
     const QStringList args = arguments.mid(0, kMaxArgs);
     if (!allSettingNumbers(args)) {
-        run.state.prompt.ask(QStringLiteral("Invalid Command Line Parameter"),
-                             QStringLiteral("TessaVane Command Line Error"), PromptButtons::Ok, PromptIcon::Error);
+        RefuseCommandLine(run, QStringLiteral("Invalid Command Line Parameter"));
         return;
     }
     for (const QString& arg : args) {
